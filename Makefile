@@ -1,0 +1,35 @@
+# The two commands a new player or developer needs: `make play` and `make test`.
+# Both install missing Debian packages first (scripts/deps.sh asks dpkg and only then apt).
+
+JOBS ?= $(shell nproc)
+PLAY_ARGS ?=
+
+.PHONY: deps play test test-asan bench build-debug build-release clean
+
+deps:
+	@bash scripts/deps.sh
+
+build-debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: build-release
+	./build/release/src/app/lumora $(PLAY_ARGS)
+
+test: build-debug
+	ctest --preset debug -j $(JOBS)
+
+test-asan: deps
+	@cmake --preset asan-ubsan >/dev/null
+	@cmake --build --preset asan-ubsan -j $(JOBS)
+	ctest --preset asan-ubsan -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace lumora {
+
+class Engine;
+class GameObject;
+struct Transform;
+
+// Base of every behaviour attached to a GameObject. The engine calls the hooks:
+//   Awake      - created: as soon as it is added to an active object, or when its object first
+//                becomes active, or at the end of the assembly of the scene/template it is in
+//                (so that the assembly can wire its fields first);
+//   OnEnable   - shown: after Awake, and whenever its object becomes active in the hierarchy;
+//   Start      - before the first frame: once, in the frame step before its first Update;
+//   Update     - each frame while it is enabled and its object is active in the hierarchy;
+//   OnDisable  - hidden: its object stops being active in the hierarchy, or it is destroyed;
+//   OnDestroy  - destroyed (deferred to the end of the frame).
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled = true;
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Overlay logic run once per frame after the scene step (the fade overlay counts here).
+    virtual void OnGUI() {}
+
+    // Pointer routing. A tap goes to the top-most object whose rectangle holds it and that has a
+    // component answering BlocksRaycasts(); the click then goes to the first object from there
+    // up the parent chain with a component answering HandlesPointer().
+    virtual bool BlocksRaycasts() const { return false; }
+    virtual bool HandlesPointer() const { return false; }
+    virtual void OnPointerDown() {}
+    virtual void OnPointerClick() {}
+
+    // Timed sequences owned by this component; they stop when its object is destroyed.
+    RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Runs `fn` once after `delay` seconds of game time; the name is kept for logs and tests.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void CancelInvoke(const std::string& name = {});
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+    size_t listIndex_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,154 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/TweenManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
+
+namespace lumora {
+
+class Resources;
+class Settings;
+struct Services;
+
+// The engine of one running game: the object tree, time, the sequence scheduler, tweens,
+// scenes, templates, input and the shared random generator. Owned by whoever runs the game
+// (the desktop app, the simulator, a test). The backend calls Step() once per frame.
+//
+// Frame order (Step):
+//   1. time       - read the clock, advance real and game time
+//   2. input      - route queued pointer events to the top-most hit-testable object
+//   3. Start      - components that have not started yet (added in an earlier frame or step)
+//   4. Update     - every active, enabled component, in creation order
+//   5. sequences  - due timed sequences resume
+//   6. calls      - due scheduled calls run
+//   7. tweens     - tweens advance; finished ones call back
+//   8. destroy    - objects destroyed this frame are removed
+//   9. scene      - a requested scene change happens
+//  10. GUI pass   - OnGUI of every active component (overlay logic such as the fade)
+// Drawing follows, done by the backend over the tree.
+class Engine {
+public:
+    explicit Engine(Clock& clock);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine currently running (the most recently created one still alive). For the game's
+    // static holders, which have no object to reach the engine through.
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    AudioMixer& mixer() { return mixer_; }
+
+    // Optional parts, set up by the app or the test fixture.
+    Resources* resources() const { return resources_.get(); }
+    Settings* settings() const { return settings_.get(); }
+    Services* services() const { return services_.get(); }
+    void SetResources(std::unique_ptr<Resources> r);
+    void SetSettings(std::unique_ptr<Settings> s);
+    void SetServices(std::unique_ptr<Services> s);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // First object with that name anywhere in the tree (active or not), or nullptr.
+    GameObject* Find(const std::string& name) const;
+    // Every object in drawing order (roots by sortingOrder, then depth first).
+    void Walk(const std::function<void(GameObject&)>& visit, bool activeOnly = true) const;
+
+    // Scenes: registered by name with an assembly function.
+    using SceneAssembly = std::function<void(Engine&)>;
+    void RegisterScene(const std::string& name, SceneAssembly assemble);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+    // Requests a scene change at the end of this frame. An unknown name is logged and ignored;
+    // a second request in the same frame is dropped.
+    bool LoadScene(const std::string& name);
+    // Changes scene at once (start-up and tests).
+    bool LoadSceneNow(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    const std::string& pendingScene() const { return pendingScene_; }
+
+    // Templates: named factories that build an object tree under a parent.
+    using TemplateFactory = std::function<GameObject*(Engine&, GameObject* parent)>;
+    void RegisterTemplate(const std::string& name, TemplateFactory factory);
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+    GameObject* Instantiate(const ObjectTemplate& tpl, GameObject* parent = nullptr);
+    GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
+
+    // Components built between BeginBatch and EndBatch get Awake/OnEnable at EndBatch, so that
+    // assembly code can wire their fields first. Scene loads and Instantiate batch themselves.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // One frame.
+    void Step();
+
+    // Pointer hit test in canvas coordinates: the top-most active object whose rectangle holds
+    // the point and that has a hit-testable component.
+    GameObject* HitTest(Vec2 canvasPos) const;
+
+    size_t ComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void Awaken(Component* c);
+    void DispatchPointer(const Input::PointerEvent& e);
+    void RunDestroyQueue();
+    void DestroyNow(GameObject* object);
+    void ChangeScene(const std::string& name);
+
+    Clock& clock_;
+    Time time_{};
+    double lastClock_ = 0.0;
+    bool firstStep_ = true;
+    Random random_;
+    Scheduler scheduler_;
+    TweenManager tweens_;
+    Input input_;
+    AudioMixer mixer_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Services> services_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    bool componentsDirty_ = false;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Ref<Component>> pendingAwake_;
+    int batchDepth_ = 0;
+
+    std::map<std::string, SceneAssembly> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::map<std::string, TemplateFactory> templates_;
+
+    Ref<GameObject> pointerDownTarget_;
+    Engine* previousCurrent_ = nullptr;
+};
+
+}  // namespace lumora

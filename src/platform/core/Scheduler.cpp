@@ -1,0 +1,150 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+
+namespace lumora {
+
+Scheduler::~Scheduler() {
+    for (auto& t : tasks_) {
+        t->state = RoutineState::Stopped;
+        t->DestroyFrames();
+    }
+}
+
+RoutineHandle Scheduler::Start(Component* owner, Routine routine, std::string name) {
+    if (!routine.Valid()) return {};
+    auto task = std::make_shared<RoutineTask>();
+    task->scheduler = this;
+    task->owner = owner;
+    task->name = std::move(name);
+    task->root = routine.Release();
+    task->root.promise().task = task.get();
+    task->leaf = task->root;
+    task->suspendFrame = time_.frameCount;
+    tasks_.push_back(task);
+    Resume(*task);
+    return RoutineHandle(task);
+}
+
+void Scheduler::Resume(RoutineTask& task) {
+    if (!task.leaf) return;
+    auto leaf = task.leaf;
+    task.leaf = {};
+    task.wait = WaitKind::None;
+    task.executing = true;
+    leaf.resume();
+    task.executing = false;
+    if (task.state != RoutineState::Running) task.DestroyFrames();
+}
+
+void Scheduler::Stop(const RoutineHandle& handle) {
+    auto t = handle.Lock();
+    if (!t || t->state != RoutineState::Running) return;
+    t->state = RoutineState::Stopped;
+    if (!t->executing) t->DestroyFrames();
+}
+
+void Scheduler::StopAllOf(const Component* owner) {
+    for (auto& t : tasks_) {
+        if (t->state == RoutineState::Running && t->owner.get() == owner) {
+            t->state = RoutineState::Stopped;
+            if (!t->executing) t->DestroyFrames();
+        }
+    }
+}
+
+bool Scheduler::Due(const RoutineTask& task) const {
+    if (time_.frameCount <= task.suspendFrame) return false;
+    switch (task.wait) {
+        case WaitKind::GameSeconds: return time_.time >= task.until;
+        case WaitKind::RealSeconds: return time_.realtimeSinceStartup >= task.until;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Task: {
+            auto other = task.waitingOn.lock();
+            return !other || other->state != RoutineState::Running;
+        }
+        case WaitKind::None: return true;
+    }
+    return true;
+}
+
+void Scheduler::StepRoutines() {
+    // Sequences started during this walk join the next one.
+    const size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto task = tasks_[i];  // keep alive while it runs
+        if (task->state != RoutineState::Running) continue;
+        Component* owner = task->owner.get();
+        if (!owner) {
+            task->state = RoutineState::Stopped;
+            task->DestroyFrames();
+            continue;
+        }
+        if (Due(*task)) Resume(*task);
+    }
+    Collect();
+}
+
+void Scheduler::Collect() {
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                                [](const std::shared_ptr<RoutineTask>& t) {
+                                    return t->state != RoutineState::Running && !t->executing;
+                                }),
+                 tasks_.end());
+}
+
+size_t Scheduler::RunningCount() const {
+    size_t n = 0;
+    for (auto& t : tasks_)
+        if (t->state == RoutineState::Running) ++n;
+    return n;
+}
+
+void Scheduler::Invoke(Component* owner, std::string name, float delay, std::function<void()> fn) {
+    calls_.push_back(PendingCall{Ref<Component>(owner), owner, std::move(name), time_.time + delay,
+                                 time_.frameCount, std::move(fn)});
+}
+
+void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
+    for (auto& c : calls_)
+        if (c.ownerPtr == owner && (name.empty() || c.name == name)) c.cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
+    for (const auto& c : calls_)
+        if (!c.cancelled && c.ownerPtr == owner && c.name == name) return true;
+    return false;
+}
+
+std::vector<std::string> Scheduler::PendingInvokes() const {
+    std::vector<std::string> names;
+    for (const auto& c : calls_)
+        if (!c.cancelled) names.push_back(c.name);
+    return names;
+}
+
+void Scheduler::StepInvokes() {
+    const size_t count = calls_.size();
+    std::vector<std::function<void()>> due;
+    for (size_t i = 0; i < count; ++i) {
+        PendingCall& c = calls_[i];
+        if (c.cancelled) continue;
+        if (!c.owner) {
+            c.cancelled = true;
+            continue;
+        }
+        if (time_.frameCount > c.createdFrame && time_.time >= c.due) {
+            c.cancelled = true;
+            due.push_back(std::move(c.fn));
+        }
+    }
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const PendingCall& c) { return c.cancelled; }),
+                 calls_.end());
+    // Run after the list is settled: a call may schedule further calls (they wait for a later frame).
+    for (auto& fn : due) fn();
+}
+
+}  // namespace lumora

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+
+namespace lumora {
+
+class LocalAnalytics;
+
+// The engine without a window: a manual clock stepped at a fixed 60 frames per second, as fast
+// as the machine allows. Used by the tests, the simulator and the headless game runner.
+class HeadlessApp {
+public:
+    struct Options {
+        std::string dataDir;     // required: save files and settings live here
+        std::string assetsRoot;  // resources; empty = no resources
+        int64_t startTicks = ManualClock::kDefaultStartTicks;
+    };
+    explicit HeadlessApp(const Options& options);
+    ~HeadlessApp();
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    Engine& engine() { return *engine_; }
+    ManualClock& clock() { return clock_; }
+    const std::string& dataDir() const { return dataDir_; }
+    LocalAnalytics* analytics() const { return analytics_; }
+
+    void RunFrames(int frames);
+    void RunSeconds(double seconds);
+    // Steps frames until `done` holds or `maxSeconds` of real time passed; true if it held.
+    template <typename Pred>
+    bool RunUntil(Pred done, double maxSeconds) {
+        const int frames = static_cast<int>(maxSeconds / kFrameSeconds + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
+
+    // A tap at the centre of the object's rectangle, routed like a real one (pointer down and
+    // up, then one frame). Returns false when the object has no rectangle on the canvas.
+    bool Tap(GameObject* object);
+    bool TapAt(Vec2 canvasPos);
+
+private:
+    ManualClock clock_;
+    std::string dataDir_;
+    std::unique_ptr<Engine> engine_;
+    LocalAnalytics* analytics_ = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,27 @@
+#include "platform/io/DataDir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/io/AtomicFile.h"
+
+namespace lumora {
+
+std::string DefaultDataDir() {
+    if (const char* d = std::getenv("LUMORA_DATA_DIR"); d && *d) return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lumora";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lumora";
+    return "./lumora-data";
+}
+
+std::optional<std::string> PrepareDataDir(const std::string& dir) {
+    std::string err;
+    if (!MakeDirs(dir, &err)) return "the data folder cannot be used: " + err;
+    if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        return "the data folder '" + dir + "' is not writable (set LUMORA_DATA_DIR to another folder)";
+    return std::nullopt;
+}
+
+}  // namespace lumora

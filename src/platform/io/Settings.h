@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace lumora {
+
+// Stored settings: integers by key, kept in one small JSON file ("settings.json" in the data
+// folder) that is rewritten atomically on every change. An unreadable file is logged, kept
+// aside as "settings.json.broken" and the settings start empty.
+class Settings {
+public:
+    explicit Settings(std::string dataDir);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    const std::string& path() const { return path_; }
+
+private:
+    void Load();
+    void Save() const;
+
+    std::string path_;
+    std::map<std::string, int> values_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace lumora {
+
+// A tappable control. Clicks reach the listeners only while it is interactable, enabled and
+// its object active. Listeners may be added and all removed, as the game rewires buttons.
+class Button : public Component {
+public:
+    bool interactable = true;
+
+    void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    size_t ListenerCount() const { return listeners_.size(); }
+
+    // What a tap does; also callable from keyboard focus and tests.
+    void Click();
+
+    bool BlocksRaycasts() const override { return true; }
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick() override { Click(); }
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace lumora
