@@ -59,18 +59,20 @@ int RoundHalfEven(float value) {
 
 std::string FormatThousands(int64_t value) {
     std::string s = Group(Magnitude(value), Current()->group);
-    return value < 0 ? "-" + s : s;
+    if (value < 0) s.insert(0, 1, '-');
+    return s;
 }
 
 std::string FormatCurrency(int64_t value) {
     const Culture& c = *Current();
     std::string num = Group(Magnitude(value), c.group);
     std::string body = c.symbolFirst ? c.symbol + num : num + c.space + c.symbol;
-    return value < 0 ? "-" + body : body;
+    if (value < 0) body.insert(0, 1, '-');
+    return body;
 }
 
 std::string TwoDigits(int value) {
-    if (value < 0) return "-" + TwoDigits(-value);
+    if (value < 0) return fmt::format("-{:02d}", -static_cast<int64_t>(value));
     return fmt::format("{:02d}", value);
 }
 

@@ -36,8 +36,7 @@ coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 RoutineState RoutineHandle::State() const {
-    auto t = task_.lock();
-    return t ? t->state : RoutineState::Stopped;
+    return task_ ? task_->state : RoutineState::Stopped;
 }
 
 namespace {

@@ -80,20 +80,22 @@ private:
     Handle handle_{};
 };
 
-// Handle of a started sequence. Reads its state after it ended; empty handles read Stopped.
+// Handle of a started sequence. Still reads the final state after the sequence ended (its
+// coroutine frames are freed then; only the small task record stays while handles exist).
+// An empty handle reads Stopped.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : task_(std::move(task)) {}
+    explicit RoutineHandle(std::shared_ptr<RoutineTask> task) : task_(std::move(task)) {}
 
     RoutineState State() const;
     bool Running() const { return State() == RoutineState::Running; }
-    bool Empty() const { return task_.expired(); }
-    std::shared_ptr<RoutineTask> Lock() const { return task_.lock(); }
+    bool Empty() const { return !task_; }
+    std::shared_ptr<RoutineTask> Lock() const { return task_; }
     void Reset() { task_.reset(); }
 
 private:
-    std::weak_ptr<RoutineTask> task_;
+    std::shared_ptr<RoutineTask> task_;
 };
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Task };

@@ -36,7 +36,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpName = target.filename().string();
+    tmpName.insert(0, 1, '.');
+    tmpName += ".tmp-XXXXXX";
+    std::string tmpl = (dir / tmpName).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         if (error) *error = Errno("cannot create a temporary file beside", path);

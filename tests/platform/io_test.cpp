@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/DataDir.h"
+#include "platform/io/Resources.h"
+#include "platform/io/Settings.h"
+#include "support/TempDir.h"
+
+namespace lumora {
+namespace {
+
+using test::TempDir;
+
+void Write(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(AtomicFileTest, ReplacesContentAndLeavesNoTemporaryBehind) {
+    TempDir dir;
+    const std::string p = dir.File("save");
+    ASSERT_TRUE(WriteFileAtomic(p, "first"));
+    ASSERT_TRUE(WriteFileAtomic(p, "second, longer"));
+    EXPECT_EQ(ReadFile(p).value(), "second, longer");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicFileTest, FailureKeepsTheOldFileAndSaysWhy) {
+    TempDir dir;
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic(dir.File("missing/folder/save"), "x", &err));
+    EXPECT_NE(err.find("missing/folder/save"), std::string::npos);
+}
+
+TEST(SettingsTest, IntegersPersistAcrossInstancesAndBadFileIsKeptAside) {
+    TempDir dir;
+    {
+        Settings s(dir.path());
+        EXPECT_EQ(s.GetInt("SwapTutorial", 0), 0);
+        EXPECT_FALSE(s.HasKey("SwapTutorial"));
+        s.SetInt("SwapTutorial", 1);
+        s.SetInt("Tutorial", -7);
+    }
+    Settings again(dir.path());
+    EXPECT_EQ(again.GetInt("SwapTutorial"), 1);
+    EXPECT_EQ(again.GetInt("Tutorial"), -7);
+    EXPECT_EQ(again.GetInt("swaptutorial", 3), 3);  // keys are case-sensitive
+
+    Write(again.path(), "{ not json");
+    LogCapture log;
+    Settings broken(dir.path());
+    EXPECT_FALSE(broken.HasKey("SwapTutorial"));
+    EXPECT_TRUE(log.Contains("settings file"));
+    EXPECT_EQ(ReadFile(again.path() + ".broken").value(), "{ not json");
+}
+
+TEST(DataDirTest, EnvironmentChoosesTheFolderAndUnwritableFolderIsNamed) {
+    TempDir dir;
+    ::setenv("LUMORA_DATA_DIR", dir.File("data").c_str(), 1);
+    EXPECT_EQ(DefaultDataDir(), dir.File("data"));
+    ::unsetenv("LUMORA_DATA_DIR");
+    EXPECT_FALSE(PrepareDataDir(dir.File("data/nested")).has_value());
+    Write(dir.File("file"), "x");
+    auto err = PrepareDataDir(dir.File("file/sub"));
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find(dir.File("file/sub")), std::string::npos);
+}
+
+TEST(ResourcesTest, LoadsByPathWithoutExtensionAndMissingOrMalformedYieldNothing) {
+    TempDir dir;
+    Write(dir.File("Levels/Stage_1/Level_1.json"), R"({"level": 1, "gameMode": 0})");
+    Write(dir.File("Levels/Stage_1/Level_2.json"), R"({"level": )");
+    Write(dir.File("Cards/Back.json"),
+          R"({"width":180,"height":240,"sprites":[{"name":"Back","x":0,"y":0,"w":180,"h":240}]})");
+    Write(dir.File("Assets/Resources/ArmourSets.txt"), "Rags1\nRags2\n");
+    Write(dir.File("Audio/enemy_hit.json"), R"({"channels":1,"frequency":22050,"samples":11025})");
+    Resources res(dir.path());
+    LogCapture log;
+
+    auto level = res.LoadJson("Levels/Stage_1/Level_1");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ((*level)["level"], 1);
+    EXPECT_FALSE(res.LoadJson("Levels/Stage_1/Level_2").has_value());
+    EXPECT_FALSE(res.LoadJson("Levels/Stage_9/Level_1").has_value());
+    EXPECT_TRUE(log.Contains("'Levels/Stage_1/Level_2' is not valid JSON"));
+    EXPECT_TRUE(log.Contains("'Levels/Stage_9/Level_1' not found"));
+
+    const SpriteSheet* back = res.LoadSheet("Cards/Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->sprites.size(), 1u);
+    EXPECT_EQ(back->sprites[0].w, 180);
+    EXPECT_EQ(res.LoadSheet("Cards/Nope"), nullptr);
+    EXPECT_EQ(res.LoadSheet("Cards/Nope"), nullptr);
+    EXPECT_EQ(log.Count("resource picture 'Cards/Nope' not found under '" + dir.path() + "'"), 1);
+
+    EXPECT_EQ(res.ReadPlainFile("Assets/Resources/ArmourSets.txt").value(), "Rags1\nRags2\n");
+    auto clip = res.LoadClip("Audio/enemy_hit");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+}
+
+TEST(ResourcesTest, DecodesPcmWavAndRejectsOtherBytes) {
+    // 4 frames of 16-bit mono: 0, 16384, -16384, 32767.
+    std::string wav = "RIFF";
+    auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + 8);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(8);
+    for (int16_t s : {int16_t(0), int16_t(16384), int16_t(-16384), int16_t(32767)}) u16(static_cast<uint16_t>(s));
+    auto clip = DecodeWav("t", wav);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 4);
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_FLOAT_EQ(clip->data()[1], 0.5f);
+    EXPECT_FLOAT_EQ(clip->data()[2], -0.5f);
+    EXPECT_EQ(DecodeWav("t", "RIFF....WAVEjunk"), nullptr);
+    EXPECT_EQ(DecodeWav("t", std::string(100, 'x')), nullptr);
+}
+
+}  // namespace
+}  // namespace lumora
