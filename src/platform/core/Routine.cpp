@@ -62,9 +62,14 @@ void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, WaitKind::NextFrame, 0.0); }
 
+WaitFor::WaitFor(const RoutineHandle& other) {
+    auto t = other.Lock();
+    serial = t && t->state == RoutineState::Running ? t->serial : 0;
+}
+
 void WaitFor::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, WaitKind::Task, 0.0);
-    if (RoutineTask* t = h.promise().task) t->waitingOn = other.Lock();
+    if (RoutineTask* t = h.promise().task) t->waitingOn = serial;
 }
 
 RoutineTask::~RoutineTask() { DestroyFrames(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,9 +121,12 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Trivially destructible on purpose: GCC 12 may destroy a braced temporary in a co_await
+// expression twice, so awaiters hold no owning members (a task serial, not a handle).
 struct WaitFor {
-    RoutineHandle other;
-    bool await_ready() const noexcept { return !other.Running(); }
+    explicit WaitFor(const RoutineHandle& other);
+    uint64_t serial = 0;
+    bool await_ready() const noexcept { return serial == 0; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
@@ -141,7 +145,8 @@ struct RoutineTask {
     WaitKind wait = WaitKind::None;
     double until = 0.0;
     long suspendFrame = 0;
-    std::weak_ptr<RoutineTask> waitingOn;
+    uint64_t serial = 0;      // unique per started sequence
+    uint64_t waitingOn = 0;   // serial of the sequence awaited by WaitFor
     bool executing = false;
 
     ~RoutineTask();

@@ -18,6 +18,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine, std::string na
     if (!routine.Valid()) return {};
     auto task = std::make_shared<RoutineTask>();
     task->scheduler = this;
+    task->serial = ++nextSerial_;
     task->owner = owner;
     task->name = std::move(name);
     task->root = routine.Release();
@@ -62,10 +63,10 @@ bool Scheduler::Due(const RoutineTask& task) const {
         case WaitKind::GameSeconds: return time_.time >= task.until;
         case WaitKind::RealSeconds: return time_.realtimeSinceStartup >= task.until;
         case WaitKind::NextFrame: return true;
-        case WaitKind::Task: {
-            auto other = task.waitingOn.lock();
-            return !other || other->state != RoutineState::Running;
-        }
+        case WaitKind::Task:
+            for (const auto& t : tasks_)
+                if (t->serial == task.waitingOn) return t->state != RoutineState::Running;
+            return true;  // already collected: it ended
         case WaitKind::None: return true;
     }
     return true;

@@ -59,7 +59,7 @@ private:
     const Time& time_;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     std::vector<PendingCall> calls_;
-    bool walkingCalls_ = false;
+    uint64_t nextSerial_ = 0;
 };
 
 }  // namespace lumora
