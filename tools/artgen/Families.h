@@ -1,0 +1,30 @@
+#pragma once
+// Every family of assets adds its jobs here; the generator runs them all.
+
+#include "Assets.h"
+
+namespace lumora::artgen {
+
+inline constexpr int kCardW = 180;
+inline constexpr int kCardH = 240;
+
+void addCardJobs(JobList& jobs);
+void addArmourJobs(JobList& jobs);
+void addWeaponJobs(JobList& jobs);
+void addHairJobs(JobList& jobs);
+void addMonsterJobs(JobList& jobs);
+void addUiJobs(JobList& jobs);
+void addIconJobs(JobList& jobs);
+void addAudioJobs(JobList& jobs);
+void addFontJobs(JobList& jobs);
+
+// Sprite names of an armour set, in the order the hero figure reads them.
+const std::vector<std::string>& armourPartNames();
+// Sprite names of a bow sheet: 0 the whole bow (not read by the figure), 1 limb, 2 riser.
+const std::vector<std::string>& bowPartNames();
+// Sprite names of a monster sheet.
+const std::vector<std::string>& monsterPoseNames();
+std::vector<std::string> monsterNames();
+inline constexpr int kHairStyles = 28;
+
+} // namespace lumora::artgen
