@@ -1,0 +1,83 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "combat/GameDefine.h"
+#include "data/GameTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+
+namespace lumora {
+
+// One memory card of the board; its object is a copy of GameDefine::cardTemplate. The card's
+// own elements come with the template. A card is created face up (so it cannot be tapped before
+// its first turn-down), shows its face from its first second to its fourth and then waits face
+// down.
+//
+// The tap handler and the pair resolution are the card's own operations: the sequences they
+// start (the wild-card pair, the turn count-down, the out-of-turns test) belong to the card
+// that was tapped second.
+class Card : public Component {
+public:
+    Ref<GameObject> activeCard;     // the face side
+    Ref<GameObject> notActiveCard;  // the back side
+    Ref<GameObject> icedCard;       // ice overlay
+    Ref<GameObject> lockedCard;     // mud overlay
+    Ref<Image> currentIcon;
+    Ref<Image> currentIcon2;
+
+private:
+    CardType _type = CardType::X2;
+
+public:
+    // The tap area: while enabled, a tap runs CardSelected. Disabled on matched and locked cards.
+    Ref<Button> col2D;
+    Ref<Image> activeBackgroundSprite;
+    Sprite matchedSprite;
+    // Effect value (attack, shield or healing); 0 until first shown, and 0 for good on X2.
+    int cardValue = 0;
+
+private:
+    int statusDmg = 0;  // last status damage this card's turn dealt to the monster
+    CardFaceType _faceType = CardFaceType::FACE_UP;
+    int _iceCardLevel = 0;
+    std::optional<CardModule> _cardModule;
+
+public:
+    // Properties. Setting faceType plays the flip (real time), also when the value is the same.
+    CardFaceType faceType() const { return _faceType; }
+    void SetFaceType(CardFaceType value);
+    int iceCardLevel() const { return _iceCardLevel; }
+    void SetIceCardLevel(int value);
+    CardType type() const { return _type; }
+    void SetType(CardType value);
+    const std::optional<CardModule>& cardModule() const { return _cardModule; }
+    void SetCardModule(std::optional<CardModule> value) { _cardModule = std::move(value); }
+
+    // Hooks: before its first frame a card schedules its own StartGame 1 s later.
+    void Start() override;
+
+    // The board: first showing, turn-down, value from the card attack table, mud, swap effect.
+    void StartGame();
+    void DownFace();
+    void GetCardValue(const std::string& cardType);
+    void LockedCard();
+    void ChangePosEffect();
+
+    // Selection and matching.
+    void CardSelected();
+    void Match();
+    void NotMatch();
+    Routine MatchX2(Ref<Card> _card1, Ref<Card> _card2, Ref<Card> _card3);
+    void SelectNextCard();
+    Routine NextCard(Ref<Card> _card1, Ref<Card> _card2);
+    void Attack(Ref<Card> _card, bool x2);
+    Routine TurnTaken();
+    Routine CheckGameOver();
+};
+
+}  // namespace lumora

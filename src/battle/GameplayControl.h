@@ -1,0 +1,276 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/LevelData.h"
+#include "combat/MonsterModule.h"
+#include "data/GameTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+namespace lumora {
+
+class Card;
+class Character;
+class HpLoseEffect;
+class CritHpLoseEffect;
+class PoisonLoseEffect;
+class BleedLoseEffect;
+class WitherLoseEffect;
+class EnemyPoisonLoseEffect;
+class EnemyBleedLoseEffect;
+class EnemyWitherLoseEffect;
+
+// The one controller of the play scene: the state of a battle and every operation on it.
+// Its implementation is split by concern:
+//   GameplayControl_Lifecycle.cpp  creation, level start, progress, loss and continue, requests,
+//                                  volume, outfit shield, the hp/monsterHp/shield properties
+//   GameplayControl_Monsters.cpp   monster creation, board damage figure, time and turn limits
+//   GameplayControl_Board.cpp      the deal and the board reset
+//   GameplayControl_Matching.cpp   the turnCount property (per-turn bookkeeping)
+//   GameplayControl_Specials.cpp   the monster's turn, its special skills and icons
+//   GameplayControl_Status.cpp     status effect helpers of the controller
+//   GameplayControl_PowerUps.cpp   the four power-ups and their counters
+//   GameplayControl_Rewards.cpp    level rewards, currency and hit-point operations
+// Fields scene-wired by the play scene assembly are marked (scene).
+class GameplayControl : public Component {
+public:
+    std::optional<LevelData> levelData;  // the level being played; empty when it has no record
+    bool canFlipCard = true;
+    static Ref<GameplayControl> instance;
+    Ref<Card> choosingCard;
+    std::vector<Ref<Card>> listCardActive;
+    std::vector<Ref<Card>> listCardInactive;
+    Ref<Character> warrior;  // (scene)
+    Ref<Character> archer;   // (scene)
+    Ref<Character> mage;     // (scene) the axeman
+    Ref<Text> tHp;                // (scene)
+    Ref<Text> tMonsterHp;         // (scene)
+    Ref<Text> tMonsterTurnCount;  // (scene)
+
+private:
+    int _hp = 0;
+
+public:
+    Ref<HpLoseEffect> hpLoseEffect;          // (scene)
+    Ref<CritHpLoseEffect> critHpLoseEffect;  // (scene)
+    Ref<PoisonLoseEffect> poisonLoseEffect;  // (scene)
+    Ref<BleedLoseEffect> bleedLoseEffect;    // (scene)
+    Ref<WitherLoseEffect> witherLoseEffect;  // (scene)
+    std::vector<Ref<Card>> listIceCard;  // a card may stand in it more than once
+    bool isLastTurnMatch = false;
+    Ref<GameObject> boardBackground;  // (scene)
+    Ref<GameObject> row0;  // (scene) card rows
+    Ref<GameObject> row1;
+    Ref<GameObject> row2;
+    Ref<GameObject> row3;
+    Ref<GameObject> row4;
+    Ref<Text> tLevel;  // (scene)
+    int specialTurns = 0;
+    int specialAmount = 0;
+    Specials currentSpecial = Specials::None;
+    int poisonedTurns = 0;
+    int bleedingTurns = 0;
+    int witheringTurns = 0;
+    Ref<EnemyPoisonLoseEffect> enemyPoisonLoseEffect;  // (scene)
+    Ref<EnemyBleedLoseEffect> enemyBleedLoseEffect;    // (scene)
+    Ref<EnemyWitherLoseEffect> enemyWitherLoseEffect;  // (scene)
+    Ref<GameObject> enemyPoisonedIcon;   // (scene)
+    Ref<GameObject> enemyBleedingIcon;   // (scene)
+    Ref<GameObject> enemyWitheringIcon;  // (scene)
+    Ref<Text> enemyPoisonedIconText;     // (scene)
+    Ref<Text> enemyBleedingIconText;     // (scene)
+    Ref<Text> enemyWitheringIconText;    // (scene)
+    Ref<Slider> levelSlider;          // (scene) level progress bar
+    Sprite levelCompleteSprite;       // (scene)
+    Ref<Image> levelCompleteImage;    // (scene)
+    Ref<Text> levelCompletText;       // (scene)
+    Ref<Slider> playerHPSlider;       // (scene)
+    Ref<Slider> monsterHPSlider;      // (scene)
+    Ref<Text> checkerText;   // (scene) reveal power-up
+    Ref<Button> checkerBtn;
+    Ref<Text> matchText;     // (scene) next-card power-up
+    Ref<Button> matchBtn;
+    Ref<Text> healText;      // (scene) potion power-up
+    Ref<Button> healBtn;
+    Ref<Text> killText;      // (scene) instant-kill power-up
+    Ref<Button> killBtn;
+    Ref<GameObject> gameModeUI;        // (scene) mode panel
+    Ref<Text> gameModeUITypeText;      // (scene)
+    Ref<Text> gameModeUICounterText;   // (scene)
+    Ref<GameObject> winPopup;    // (scene)
+    Ref<GameObject> losePopup;   // (scene)
+    Ref<GameObject> pausePopup;  // (scene)
+
+private:
+    int _monsterHp = 0;
+
+public:
+    int turnsLeft = 0;
+
+private:
+    int _turnCount = 0;
+
+public:
+    Ref<GameObject> poisonIcon;     // (scene) party status icons
+    Ref<Text> poisonIconText;
+    Ref<GameObject> bleedingIcon;
+    Ref<Text> bleedingIconText;
+    Ref<GameObject> witheringIcon;
+    Ref<Text> witheringIconText;
+    Ref<Text> tShieldLevel;  // (scene)
+
+private:
+    int _playerShieldLevel = 0;
+
+public:
+    int round = 0;  // index of the monster being fought = monsters beaten
+    std::shared_ptr<MonsterModule> monster;
+    Ref<GameObject> monsterPos;  // (scene)
+    Ref<Text> totalMonsterText;    // (scene)
+    Ref<Text> currentMonsterText;  // (scene)
+    Ref<GameObject> bossBattleGO;  // (scene) boss banner
+    Ref<GameObject> rewardTransform;   // (scene) parent of the reward boxes
+    ObjectTemplate rewardItemGO;       // (scene) reward box template
+    Ref<GameObject> doubleRewards;     // (scene)
+    Ref<GameObject> recollectRewards;  // (scene)
+    std::vector<Ref<GameObject>> rewardBoxes;
+    Ref<GameObject> enemySwapIcon;    // (scene) the icon naming the monster's special
+    Ref<GameObject> enemyIceIcon;
+    Ref<GameObject> enemyRemoveIcon;
+    Ref<GameObject> enemyPoisonIcon;
+    Ref<GameObject> enemyBleedIcon;
+    Ref<GameObject> enemyWitherIcon;
+    Ref<Text> pauseLevelText;  // (scene)
+    Ref<GameObject> swapTut;   // (scene) tutorial panels
+    Ref<GameObject> iceTut;
+    Ref<GameObject> mudTut;
+    Ref<GameObject> poisonTut;
+    Ref<GameObject> bleedTut;
+    Ref<GameObject> witherTut;
+    Ref<GameObject> introGO;
+    Ref<GameObject> sliderMark1;  // (scene) marks on the level progress bar
+    Ref<GameObject> sliderMark2;
+    Ref<GameObject> noMoreMovesText;  // (scene)
+    Ref<Text> continueText;       // (scene)
+    Ref<GameObject> continueGO;   // (scene)
+
+private:
+    bool continueUsed = false;
+
+public:
+    float musicVol = 1.0f;
+    float soundEffectVol = 1.0f;
+    Ref<Slider> musicVolSlider;     // (scene)
+    Ref<Slider> soundEffectSlider;  // (scene)
+    Ref<GameObject> giveUpPanel;        // (scene)
+    Ref<GameObject> restartLevelPanel;  // (scene)
+
+    // ---- Properties (setters update the screen) ----
+    int hp() const { return _hp; }
+    void SetHp(int value);
+    int monsterHp() const { return _monsterHp; }
+    void SetMonsterHp(int value);
+    int turnCount() const { return _turnCount; }
+    void SetTurnCount(int value);  // per-turn bookkeeping; at 0 during play, the monster's turn
+    int playerShieldLevel() const { return _playerShieldLevel; }
+    void SetPlayerShieldLevel(int value);
+
+    bool isContinueUsed() const { return continueUsed; }
+    // The level timer running now, if any (one at a time).
+    const RoutineHandle& levelTimer() const { return levelTimer_; }
+
+    // ---- Hooks ----
+    void Awake() override;  // creation
+    void Start() override;  // level start
+
+    // ---- Level progress, loss, continue, requests, volume, shield (Lifecycle) ----
+    void NextEnemy();
+    void UpdateLevelSlider();
+    Routine LevelSliderUpdate();
+    void RemoveAllEnemyStatusIcons();
+    void LevelComplete();
+    void GameOver();
+    void Continue_Gem();
+    void Continue_Watch();
+    void Continue_Watch_Complete();
+    void Continue();
+    int OutfitShieldEffect();
+    void Pause(bool pause);
+    void MenuClick();
+    void NextClick();
+    void GiveUp(bool sure);
+    void ResetLevel(bool sure);
+    void IntroComplete();
+    void SetMusicLevel(float sliderValue);
+    void SetSoundEffectLevel(float sliderValue);
+    void SaveVolume();
+
+    // ---- Monsters and level limits (Monsters) ----
+    void CreateEnemy();
+    void BossBattleOff();
+    int CurrentBoardTotalDamage();
+    int GameTimerTotal();
+    int GameMovesTotal();
+    Routine GameTimerLevel(int time);
+    // Starts GameTimerLevel(time) as the level timer, stopping the one running, if any: a level
+    // never counts down twice. The first deal and Continue start the timer through this.
+    void StartLevelTimer(int time);
+    void StopLevelTimer();
+
+    // ---- Board (Board) ----
+    Routine CreateBoard(bool reset);
+    void ResetBoard();
+    void NoMoreMoves();
+
+    // ---- Monster's turn and special skills (Specials) ----
+    void MonsterTurn();  // the monster's turn, run by SetTurnCount at 0 during play
+    void RefillTurn();
+    void SkillIce();
+    void SkillChangePos();
+    void SkillRemoveCard();
+    void SkillPosionAttack();
+    void SkillBleedAttack();
+    void SkillWitherAttack();
+    void TurnOffIcons();
+    void RemoveEnemyIcon();
+
+    // ---- Power-ups (PowerUps) ----
+    void ClickRevealBoardPU();
+    Routine RevealBoardPU();
+    void ClickSelectNextCard();
+    void ApplyPotion();
+    void InstantKill();
+    Routine PowerUpWait(float waitTime);
+    void ManagePowerUps(int id, int amount);
+
+    // ---- Rewards and currency (Rewards) ----
+    void RewardPlayer();
+    void BonusItem();
+    void WatchDoubleRewards();
+    void WatchRecollectRewards();
+    void DoubleRewards();
+    void RecollectRewards();
+    void ManageCoins(int amount, bool spend);
+    void ManageGems(int amount, bool spend);
+    void ManageHealth(int amount, bool spend);
+    int ChestofCoinsAmount();
+    int CoinsAmount();
+
+private:
+    RoutineHandle levelTimer_;
+    // Seeds the shared generator from the level and round ("12" + "3" -> 123).
+    void ReseedFromLevelAndRound();
+    int DrawTierPercent(EnemieTiers tier);
+};
+
+}  // namespace lumora

@@ -1,0 +1,1 @@
+// Status effect helpers of the controller.
