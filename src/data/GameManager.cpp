@@ -1,0 +1,162 @@
+#include "data/GameManager.h"
+
+#include "data/SavePassword.h"
+#include "data/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/io/DataDir.h"
+
+namespace lumora {
+namespace {
+
+SaveSettings InitialSaveSettings() {
+    SaveSettings s;
+    s.directory = DefaultDataDir();
+    // An invalid configured password leaves it empty: PrepareSaves reports it at start-up and
+    // the store refuses to write rather than encrypt with it.
+    std::string password;
+    if (!ResolveSavePassword(password)) s.password = password;
+    return s;
+}
+
+template <SaveRecord T>
+bool LoadStored(const GameManager::SaveSlot& slot, T& into, T baseline) {
+    if (!SaveStore::KeyExists(slot.key, slot.file, GameManager::saveSettings)) return false;
+    auto loaded = SaveStore::Load<T>(slot.key, slot.file, GameManager::saveSettings, std::move(baseline));
+    if (!loaded) return false;
+    into = std::move(*loaded);
+    return true;
+}
+
+template <SaveRecord T>
+void Store(const GameManager::SaveSlot& slot, const T& record) {
+    SaveStore::Save(slot.key, record, slot.file, GameManager::saveSettings);
+}
+
+Random& SharedRandom() {
+    if (Engine* e = Engine::CurrentOrNull()) return e->random();
+    // Only tools run without an engine; they never create hero records, but do not crash.
+    static Random fallback(0);
+    Log::Warning("no engine is running; new hero looks are drawn from a fixed seed");
+    return fallback;
+}
+
+}  // namespace
+
+SaveSettings GameManager::saveSettings = InitialSaveSettings();
+
+std::optional<std::string> GameManager::PrepareSaves(const std::string& dataDir) {
+    std::string password;
+    if (auto err = ResolveSavePassword(password)) return err;
+    if (auto err = PrepareDataDir(dataDir)) return err;
+    saveSettings.directory = dataDir;
+    saveSettings.password = std::move(password);
+    return std::nullopt;
+}
+
+void GameManager::LoadGameData() {
+    if (LoadStored(kGameDataSlot, gameSaveData, GameSaveData{})) return;
+    Log::Write("Save New Game Data");
+    gameSaveData = GameSaveData{};
+    SaveGameData();
+}
+
+void GameManager::LoadCardAtkData() {
+    if (LoadStored(kCardDataSlot, cardAtkData, CardAtkData::NewGame())) return;
+    cardAtkData = CardAtkData::NewGame();
+    Log::Write("Save New Card Data");
+    SaveCardAtkData();
+}
+
+void GameManager::LoadOutfitData() {
+    if (LoadStored(kOutfitSlot, outfitData, Outfits::NewGame())) return;
+    outfitData = Outfits::NewGame();
+    Log::Write("Save New Outfit Data");
+    SaveOutfitData();
+}
+
+void GameManager::LoadWeaponData() {
+    if (LoadStored(kWeaponSlot, weaponData, Weapons::NewGame())) return;
+    weaponData = Weapons::NewGame();
+    Log::Write("Save New Weapon Data");
+    SaveWeaponData();
+}
+
+void GameManager::LoadCharacterData() {
+    if (LoadStored(kCharacterSlot, characterData, Characters::Baseline())) return;
+    characterData = Characters::NewGame(SharedRandom());
+    Log::Write("Save New Character Data");
+    SaveCharacterData();
+}
+
+void GameManager::LoadAllRecords() {
+    LoadGameData();
+    LoadCardAtkData();
+    LoadOutfitData();
+    LoadWeaponData();
+    LoadCharacterData();
+}
+
+void GameManager::SaveGameData() { Store(kGameDataSlot, gameSaveData); }
+void GameManager::SaveCardAtkData() { Store(kCardDataSlot, cardAtkData); }
+void GameManager::SaveOutfitData() { Store(kOutfitSlot, outfitData); }
+void GameManager::SaveWeaponData() { Store(kWeaponSlot, weaponData); }
+void GameManager::SaveCharacterData() { Store(kCharacterSlot, characterData); }
+
+std::string GameManager::LevelKey(int level) { return "Level_" + std::to_string(level); }
+
+void GameManager::LoadLevelData(int level) {
+    const std::string key = LevelKey(level);
+    if (!SaveStore::KeyExists(key, saveSettings)) {
+        Log::Write("Level Data Doesnt Exist");
+        return;
+    }
+    LevelSaveData baseline;
+    baseline.level = level;
+    if (auto loaded = SaveStore::Load<LevelSaveData>(key, SaveStore::kDefaultFile, saveSettings, baseline))
+        levelSaveData = *loaded;
+}
+
+void GameManager::SaveLevelCoins(int level, int gold, int gem) {
+    const LevelSaveData record{level, false, 0, gold, gem};
+    SaveStore::Save(LevelKey(level), record, SaveStore::kDefaultFile, saveSettings);
+    LoadLevelData(level);
+}
+
+void GameManager::SaveLevelData(int level, int stars, bool completed) {
+    const std::string key = LevelKey(level);
+    if (!SaveStore::KeyExists(key, saveSettings)) return;
+    // The slot must hold this level's record: saving another level's record under this key
+    // would overwrite this level's rewards. Callers load it first; if one did not, load it now.
+    if (!levelSaveData || levelSaveData->level != level) {
+        Log::Warn("{} was not the loaded level record; loading it before recording the result", key);
+        LoadLevelData(level);
+        if (!levelSaveData || levelSaveData->level != level) return;
+    }
+    LevelSaveData& record = *levelSaveData;
+    if (completed && !record.complete) {
+        record.complete = true;
+        if (stars > record.stars) record.stars = stars;
+    } else {
+        Log::Write("Level wasnt completed!");
+    }
+    SaveStore::Save(key, record, SaveStore::kDefaultFile, saveSettings);
+}
+
+void GameManager::ResetForTests(const std::string& dataDir) {
+    currentLevel = 10;
+    gameState = GameState::PLAYING;
+    cardDict.clear();
+    enemyDict.clear();
+    levelDict.clear();
+    levelSaveData.reset();
+    gameSaveData = GameSaveData{};
+    cardAtkData = CardAtkData{};
+    outfitData = Outfits{};
+    weaponData = Weapons{};
+    characterData = Characters{};
+    saveSettings = InitialSaveSettings();
+    saveSettings.directory = dataDir;
+}
+
+}  // namespace lumora

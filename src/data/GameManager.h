@@ -1,0 +1,85 @@
+#pragma once
+#include <any>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "data/CardAtkData.h"
+#include "data/Characters.h"
+#include "data/GameSaveData.h"
+#include "data/GameTypes.h"
+#include "data/LevelSaveData.h"
+#include "data/Outfits.h"
+#include "data/SaveSettings.h"
+#include "data/Weapons.h"
+
+namespace lumora {
+
+// The static holder of everything kept between runs and of the global run state. It owns one
+// instance of each save record; every part changes a record in place and then calls its save
+// operation in the same operation, so the files always hold the latest state.
+//
+// The record objects live as long as the program, so pointers to them and to their entries
+// (the equipment lists) stay valid; a load assigns into them.
+class GameManager {
+public:
+    // Where each global record lives: entry key and save file (both case-sensitive).
+    struct SaveSlot {
+        const char* key;
+        const char* file;
+    };
+    static constexpr SaveSlot kGameDataSlot{"GameSettings", "GameSettings"};
+    static constexpr SaveSlot kCardDataSlot{"CardData", "CardData"};
+    static constexpr SaveSlot kOutfitSlot{"Outfits", "outfits"};
+    static constexpr SaveSlot kWeaponSlot{"Weapons", "weapons"};
+    static constexpr SaveSlot kCharacterSlot{"Characters", "characters"};
+
+    static inline int32_t currentLevel = 10;
+    static inline GameState gameState = GameState::PLAYING;
+    // The settings of every save-store call: the data folder and the save password.
+    static SaveSettings saveSettings;
+    // Declared lookup tables; nothing fills or reads them yet.
+    static inline std::map<std::string, std::any> cardDict;
+    static inline std::map<std::string, std::any> enemyDict;
+    static inline std::map<std::string, std::any> levelDict;
+    // Progress record of the level loaded or created last; empty until one is.
+    static inline std::optional<LevelSaveData> levelSaveData;
+    static inline GameSaveData gameSaveData;
+    static inline CardAtkData cardAtkData;
+    static inline Outfits outfitData;
+    static inline Weapons weaponData;
+    static inline Characters characterData;
+
+    // Start-up: resolves the save password, creates the data folder and checks it is writable,
+    // and points saveSettings at it. Returns the error to show (naming the folder or the
+    // password's source) when the game cannot keep saves; the caller stops start-up.
+    static std::optional<std::string> PrepareSaves(const std::string& dataDir);
+
+    // Load-or-create of the five global records: the stored entry, or the new-game defaults,
+    // saved at once. Called in this order by the first definitions holder of a run.
+    static void LoadGameData();
+    static void LoadCardAtkData();
+    static void LoadOutfitData();
+    static void LoadWeaponData();
+    static void LoadCharacterData();
+    // The five loads above, in their order.
+    static void LoadAllRecords();
+
+    static void SaveGameData();
+    static void SaveCardAtkData();
+    static void SaveOutfitData();
+    static void SaveWeaponData();
+    static void SaveCharacterData();
+
+    // Level progress records: "Level_<n>" in the default save file.
+    static std::string LevelKey(int level);
+    static void LoadLevelData(int level);
+    static void SaveLevelCoins(int level, int gold, int gem);
+    static void SaveLevelData(int level, int stars, bool completed);
+
+    // Back to the start values of a run, with the save files in `dataDir` (tests, tools).
+    static void ResetForTests(const std::string& dataDir);
+};
+
+}  // namespace lumora

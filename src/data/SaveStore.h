@@ -1,0 +1,76 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RecordJson.h"
+#include "data/SaveSettings.h"
+#include "platform/core/Log.h"
+
+namespace lumora {
+
+// The key-value save store: each named save file holds one JSON object, an entry per key,
+// inside the encryption envelope (SaveEnvelope). Files are "<name>.sav" in the settings'
+// folder; names and keys are case-sensitive.
+//
+// A file that exists but cannot be decrypted or parsed is never overwritten: the game's reads
+// move it aside to "<name>.sav.corrupt-<n>" (first free n from 1), log it, and go on as if it
+// were missing, so the player's data stays recoverable.
+class SaveStore {
+public:
+    static constexpr const char* kDefaultFile = "SaveFile";
+    static constexpr const char* kExtension = ".sav";
+
+    enum class FileState { Missing, Readable, Unreadable };
+    struct FileContents {
+        FileState state = FileState::Missing;
+        Json entries = Json::object();
+        std::string error;  // why an unreadable file could not be read
+    };
+
+    static std::string PathOf(const std::string& file, const SaveSettings& settings);
+
+    // Reads one file without changing anything on disk (the support tool's reads).
+    static FileContents Inspect(const std::string& path, const std::string& password);
+    // Reads a save file the way the game does: an unreadable one is moved aside and reads as
+    // missing.
+    static FileContents Read(const std::string& file, const SaveSettings& settings);
+
+    // Key test, in the default file or in a named one.
+    static bool KeyExists(const std::string& key, const SaveSettings& settings);
+    static bool KeyExists(const std::string& key, const std::string& file, const SaveSettings& settings);
+
+    static std::optional<Json> LoadEntry(const std::string& key, const std::string& file, const SaveSettings& settings);
+
+    // The entry `key` of `file` read as a record over `baseline`; fields that are missing or of
+    // the wrong type keep the baseline's value and are logged. nullopt when there is no entry.
+    template <SaveRecord T>
+    static std::optional<T> Load(const std::string& key, const std::string& file, const SaveSettings& settings,
+                                 T baseline = T{}) {
+        auto entry = LoadEntry(key, file, settings);
+        if (!entry) return std::nullopt;
+        std::vector<std::string> problems;
+        T record = RecordFromJson(*entry, std::move(baseline), key, problems);
+        for (const auto& p : problems) Log::Warn("save file '{}': {}", file, p);
+        return record;
+    }
+
+    // Writes `entry` under `key` in `file`, replacing that key's entry and keeping every other
+    // entry; the file is created if missing and replaced atomically. False (logged) on failure.
+    static bool SaveEntry(const std::string& key, const Json& entry, const std::string& file,
+                          const SaveSettings& settings);
+
+    template <SaveRecord T>
+    static bool Save(const std::string& key, const T& record, const std::string& file, const SaveSettings& settings) {
+        return SaveEntry(key, RecordToJson(record), file, settings);
+    }
+
+    // Moves a file to "<path>.corrupt-<n>" with the first free n; returns the new path, or
+    // empty when it could not be moved.
+    static std::string MoveAside(const std::string& path);
+
+    // Save files and moved-aside files in the folder, by file name, sorted.
+    static std::vector<std::string> ListFiles(const std::string& directory);
+};
+
+}  // namespace lumora

@@ -1,0 +1,11 @@
+# Build settings of the game library.
+
+# The save password: 16 letters and digits, the same for every install; changing it makes existing
+# saves unreadable. The environment variable LUMORA_SAVE_PASSWORD overrides it at run time.
+set(LUMORA_SAVE_PASSWORD "Qm4Tz8LwR2vXk7Hn" CACHE STRING "Password the save files' encryption key is derived from (16 letters and digits)")
+if(NOT LUMORA_SAVE_PASSWORD MATCHES "^[A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9]$")
+  message(FATAL_ERROR "LUMORA_SAVE_PASSWORD must be exactly 16 letters and digits")
+endif()
+# Only the one file that reads it is rebuilt when it changes.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/data/SavePassword.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "LUMORA_SAVE_PASSWORD_DEFAULT=\"${LUMORA_SAVE_PASSWORD}\"")
