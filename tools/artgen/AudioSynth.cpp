@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace lumora::artgen {
 
@@ -51,8 +52,12 @@ double envelope(double t, double attack, double decay, double sustain, double le
 
 std::vector<std::int16_t> toPcm(const Buffer& b, double peakTarget) {
     double peak = 1e-9;
-    for (double v : b.left) peak = std::max(peak, std::abs(v));
-    for (double v : b.right) peak = std::max(peak, std::abs(v));
+    for (const std::vector<double>* ch : {&b.left, &b.right})
+        for (double v : *ch) {
+            // A runaway voice must fail the build, not write a silent file.
+            if (!std::isfinite(v)) throw std::runtime_error("non-finite sample in synthesised audio");
+            peak = std::max(peak, std::abs(v));
+        }
     const double gain = peakTarget / peak;
     const bool stereo = !b.right.empty();
     std::vector<std::int16_t> out;
@@ -235,7 +240,7 @@ Buffer bowShot() {
         const double v = line[k];
         line[k] = 0.497 * (line[k] + line[next]);
         k = next;
-        b.add(i, 0.8 * v * std::exp(-i / kRate * 9));
+        b.add(i, 0.8 * v * std::exp(-9.0 * static_cast<double>(i) / kRate));
     }
     // The arrow's whoosh: band-passed noise sweeping down.
     double low = 0, lower = 0;

@@ -15,7 +15,7 @@ constexpr double kPivotY = 0.85;
 constexpr double kFx = 60, kFy = 58, kFr = 34; // face circle
 
 const Color kHair = Color::hex(0xF4F4F4);
-const Color kHairShade = Color::hex(0xC4C4C4);
+const Color kHairShade = Color::hex(0xD2D2D2);
 const Color kHairLine = Color::hex(0x4A4A4A);
 
 enum Extra { None, Ponytail, Bun, Braid, Mohawk, Topknot, Curls, Afro, Undercut };
@@ -51,8 +51,8 @@ void strands(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1, 
         cairo_move_to(cr, x, y0 + rng.range(0, 6));
         cairo_curve_to(cr, x - 3, (y0 + y1) / 2, x + 2, (y0 + y1) / 2, x - 2, y1 - rng.range(0, 8));
     }
-    setColor(cr, kHairShade.darker(0.15));
-    cairo_set_line_width(cr, 1.3);
+    setColor(cr, kHairShade.darker(0.12));
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
 

@@ -12,6 +12,7 @@ namespace lumora::artgen {
 namespace {
 const Color kLine = pal::outline;
 constexpr double kLw = 2.6; // outline width in body units
+constexpr double kGround = 0.88; // feet line, as a fraction of the sprite height (the pivot)
 
 enum class Kind { Slime, Goblin, Skeleton, Wolf, Golem, Dragon };
 enum class Eyes { Open, Angry, Squint, Dead };
@@ -70,10 +71,11 @@ Pose poseNamed(int index, Kind kind) {
             p.lean = 0.12;
             p.dy = 2;
         } else {
+            // Falls backwards, away from the heroes, and lies on the ground.
             p.fallen = true;
-            p.lean = 1.42;
-            p.dx = -18;
-            p.dy = -4;
+            p.lean = 1.45;
+            p.dx = -46;
+            p.dy = -22;
         }
         break;
     }
@@ -167,7 +169,6 @@ void mouthArc(cairo_t* cr, double x, double y, double w, double open) {
 // ---- silhouettes, feet on y = 0, about 100 units tall, facing left ------
 
 void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 0, 0, 52, 8);
     cairo_move_to(cr, -48, -2);
     cairo_curve_to(cr, -56, -40, -30, -76, 0, -76);
     cairo_curve_to(cr, 30, -76, 56, -40, 48, -2);
@@ -192,7 +193,6 @@ void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
 }
 
 void drawGoblin(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 0, 0, 40, 7);
     // Club arm behind.
     cairo_save(cr);
     cairo_translate(cr, 16, -48);
@@ -251,7 +251,6 @@ void bone(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& 
 }
 
 void drawSkeleton(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 0, 0, 36, 6);
     const Color b = l.body;
     if (l.boss) {
         // A tattered robe over the bones.
@@ -319,7 +318,6 @@ void drawSkeleton(cairo_t* cr, const Look& l, const Pose& p) {
 }
 
 void drawWolf(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 4, 0, 58, 8);
     // Tail.
     cairo_move_to(cr, 40, -44);
     cairo_curve_to(cr, 62, -50, 70, -70, 62, -84);
@@ -372,7 +370,6 @@ void drawWolf(cairo_t* cr, const Look& l, const Pose& p) {
 }
 
 void drawGolem(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 0, 0, 50, 8);
     const Color glowC = l.eye;
     auto block = [&](double x, double y, double w, double h, const Color& c) {
         roundRect(cr, x, y, w, h, 6);
@@ -415,7 +412,6 @@ void drawGolem(cairo_t* cr, const Look& l, const Pose& p) {
 }
 
 void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
-    groundShadow(cr, 6, 0, 60, 9);
     // Wing behind the body.
     polygon(cr, {{18, -58}, {56, -112}, {64, -86}, {70, -72}, {44, -62}, {30, -48}});
     gradFill(cr, -112, -48, l.accent);
@@ -452,7 +448,8 @@ void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, -34, -88);
-    horn(cr, 4, -8, l.boss ? 24 : 14, 1, l.boss ? pal::gold : Color::hex(0xE8DCC0));
+    if (l.boss) horn(cr, -2, -8, 20, 1, pal::gold.darker(0.15));
+    horn(cr, 6, -8, l.boss ? 28 : 14, 1, l.boss ? pal::gold : Color::hex(0xE8DCC0));
     const double jaw = p.mouth * 9;
     polygon(cr, {{0, 4}, {-30, 8 + jaw}, {-28, 12 + jaw}, {2, 12}});
     outlineFill(cr, l.body.darker(0.15));
@@ -468,7 +465,6 @@ void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    if (l.boss) crown(cr, -26, -100, 18);
     // Front wing over the body.
     polygon(cr, {{4, -54}, {26, -102}, {32, -76}, {22, -52}});
     gradFill(cr, -102, -52, l.accent.lighter(0.1));
@@ -487,12 +483,13 @@ void drawMonster(cairo_t* cr, const Look& l, const Pose& p) {
 
 void drawPose(cairo_t* cr, const Look& l, int poseIndex, double W, double H) {
     const Pose p = poseNamed(poseIndex, l.kind);
-    const double unit = std::min(W / 150.0, H / 128.0);
+    const double unit = std::min(W / 178.0, H / 150.0);
+    const double groundY = H * kGround;
+    groundShadow(cr, W / 2 + (p.fallen ? 4 : p.dx) * unit, groundY, (p.fallen ? 62 : 50) * unit, 8 * unit);
     cairo_push_group(cr);
     cairo_save(cr);
-    cairo_translate(cr, W / 2 + p.dx * unit, H * 0.9 + p.dy * unit);
+    cairo_translate(cr, W / 2 + p.dx * unit, groundY + p.dy * unit);
     cairo_scale(cr, unit, unit);
-    if (p.fallen) cairo_translate(cr, 0, -8);
     cairo_rotate(cr, p.lean);
     cairo_scale(cr, p.sx, p.sy);
     cairo_new_path(cr);
@@ -508,9 +505,10 @@ void drawPose(cairo_t* cr, const Look& l, int poseIndex, double W, double H) {
         cairo_mask(cr, body);
     }
     if (p.grey > 0) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-        setColor(cr, Color{0.5, 0.5, 0.5, p.grey});
-        cairo_mask(cr, body);
+        // Wash towards ash grey, only where the body is (ATOP keeps its alpha).
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        setColor(cr, Color::hex(0x8A8896, p.grey * 0.7));
+        cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     cairo_pop_group_to_source(cr);
@@ -518,19 +516,19 @@ void drawPose(cairo_t* cr, const Look& l, int poseIndex, double W, double H) {
     cairo_pattern_destroy(body);
 
     cairo_save(cr);
-    cairo_translate(cr, W / 2, H * 0.9);
+    cairo_translate(cr, W / 2, groundY);
     cairo_scale(cr, unit, unit);
     if (p.streaks) {
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
-            cairo_arc(cr, -30, -50, 44 + i * 9, M_PI * 0.75, M_PI * 1.15);
+            cairo_arc(cr, -20, -50, 40 + i * 8, M_PI * 0.8, M_PI * 1.1);
             setColor(cr, Color{1, 1, 1, 0.55 - i * 0.12});
             cairo_set_line_width(cr, 3.5 - i);
             cairo_stroke(cr);
         }
     }
     if (p.impact) {
-        starPath(cr, -44, -60, 20, 8, 8, 0.2);
+        starPath(cr, -52, -62, 16, 6.5, 8, 0.2);
         setColor(cr, Color::hex(0xFFF3B0, 0.95));
         cairo_fill_preserve(cr);
         setColor(cr, pal::gold.darker(0.1));
@@ -584,7 +582,7 @@ void addMonsterJobs(JobList& jobs) {
                             std::vector<SpriteSpec> poses;
                             for (int i = 0; i < 4; ++i)
                                 poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,
-                                                           0.5, 0.9, -1, [look, i](cairo_t* cr, double W, double H) {
+                                                           0.5, kGround, -1, [look, i](cairo_t* cr, double W, double H) {
                                                                drawPose(cr, look, i, W, H);
                                                            }});
                             writeSheet(sink, path, poses);
