@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/services/ShareSheet.h"
+
+namespace lumora {
+
+// The desktop's share sheet: the text and the link go to the clipboard, one line each.
+class ClipboardShareSheet final : public ShareSheet {
+public:
+    bool Share(const std::string& text, const std::string& link) override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,341 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/io/Settings.h"
+#include "platform/sdl/ClipboardShareSheet.h"
+#include "platform/sdl/FocusNavigator.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/services/Services.h"
+
+namespace lumora {
+
+namespace {
+
+std::string NoWindowMessage(const std::string& sdlError) {
+    return "lumora: cannot open a window (" + sdlError +
+           ").\n"
+           "  No display? Run it under a virtual one:  xvfb-run -a lumora ...\n"
+           "  or render without any display:           SDL_VIDEODRIVER=offscreen lumora --screenshot FILE --frames N\n"
+           "  (the headless engine and the simulator need no display at all).";
+}
+
+SDL_Keycode Keycode(Key key) {
+    switch (key) {
+        case Key::Escape: return SDLK_ESCAPE;
+        case Key::Enter: return SDLK_RETURN;
+        case Key::Space: return SDLK_SPACE;
+        case Key::Up: return SDLK_UP;
+        case Key::Down: return SDLK_DOWN;
+        case Key::Left: return SDLK_LEFT;
+        case Key::Right: return SDLK_RIGHT;
+        case Key::Tab: return SDLK_TAB;
+        case Key::F11: return SDLK_F11;
+        case Key::Backspace: return SDLK_BACKSPACE;
+        case Key::Count: break;
+    }
+    return SDLK_UNKNOWN;
+}
+
+}  // namespace
+
+SdlApp::SdlApp(Options options) : options_(std::move(options)) {
+    Clock& clock = options_.fixedFrameSeconds > 0 ? static_cast<Clock&>(manualClock_) : systemClock_;
+    engine_ = std::make_unique<Engine>(clock);
+    if (!options_.dataDir.empty()) engine_->SetSettings(std::make_unique<Settings>(options_.dataDir));
+    if (!options_.assetsRoot.empty())
+        engine_->SetResources(std::make_unique<Resources>(options_.assetsRoot, /*decodeAudio=*/true));
+    auto services = std::make_unique<Services>();
+    if (!options_.dataDir.empty())
+        services->analytics = std::make_unique<LocalAnalytics>(options_.dataDir + "/events.jsonl", &clock);
+    services->share = std::make_unique<ClipboardShareSheet>();
+    services->links = std::make_unique<XdgLinkOpener>();
+    engine_->SetServices(std::move(services));
+    focus_ = std::make_unique<FocusNavigator>(*engine_);
+    input_ = std::make_unique<SdlInput>(*engine_, *focus_);
+}
+
+SdlApp::~SdlApp() {
+    audio_.reset();
+    // The engine's objects go before the window, so nothing outlives what it was drawn with.
+    engine_.reset();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool SdlApp::Open(std::string* error) {
+    if (window_) return true;
+    auto fail = [&](const std::string& msg) {
+        if (error) *error = msg;
+        return false;
+    };
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (!sdlStarted_) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindowMessage(SDL_GetError()));
+        sdlStarted_ = true;
+        IMG_Init(IMG_INIT_PNG);
+        if (TTF_Init() != 0) Log::Warn("text: SDL_ttf did not start ({})", TTF_GetError());
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(options_.windowSize.x), static_cast<int>(options_.windowSize.y), flags);
+    if (!window_) return fail(NoWindowMessage(SDL_GetError()));
+    fullscreen_ = options_.fullscreen;
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+
+    if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
+    const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+    if (!sdlRenderer_) {
+        const std::string msg = std::string("lumora: cannot draw into the window (") + SDL_GetError() + ")";
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return fail(msg);
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, options_.assetsRoot);
+    audio_ = std::make_unique<SdlAudio>();
+    Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(options_.windowSize.x),
+              static_cast<int>(options_.windowSize.y), SDL_GetCurrentVideoDriver(), rendererName(), refreshRate_,
+              options_.vsync ? " (vsync)" : "");
+    return true;
+}
+
+std::string SdlApp::rendererName() const {
+    SDL_RendererInfo info;
+    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_, &info) != 0) return {};
+    return info.name ? info.name : "";
+}
+
+int SdlApp::Run(const std::function<void(Engine&)>& setup) {
+    std::string err;
+    if (!Open(&err)) {
+        std::fprintf(stderr, "%s\n", err.c_str());
+        return 2;
+    }
+    if (setup) setup(*engine_);
+    while (!quit_) Frame();
+    return 0;
+}
+
+bool SdlApp::RunFramesAndScreenshot(int frames, const std::string& path, const std::function<void(Engine&)>& setup) {
+    std::string err;
+    if (!Open(&err)) {
+        std::fprintf(stderr, "%s\n", err.c_str());
+        return false;
+    }
+    if (setup) setup(*engine_);
+    RunFrames(frames < 1 ? 1 : frames, /*captureLast=*/true);
+    return WritePng(capture_, path);
+}
+
+void SdlApp::RunFrames(int frames, bool captureLast) {
+    for (int i = 0; i < frames && !quit_; ++i) Frame(captureLast && i == frames - 1);
+}
+
+Vec2 SdlApp::WindowPoints() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlApp::drawableSize() const {
+    int w = 0, h = 0;
+    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlApp::PointScale() const {
+    const Vec2 pts = WindowPoints(), px = drawableSize();
+    return Vec2{pts.x > 0 ? px.x / pts.x : 1.0f, pts.y > 0 ? px.y / pts.y : 1.0f};
+}
+
+Vec2 SdlApp::CanvasToWindow(Vec2 canvas) const {
+    const Vec2 px = renderer_->letterbox().CanvasToPixel(canvas);
+    const Vec2 k = PointScale();
+    return Vec2{px.x / k.x, px.y / k.y};
+}
+
+Vec2 SdlApp::WindowToCanvas(Vec2 p) const {
+    const Vec2 k = PointScale();
+    return renderer_->letterbox().PixelToCanvas(Vec2{p.x * k.x, p.y * k.y});
+}
+
+void SdlApp::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            quit_ = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->UpdateViewport();
+            continue;
+        }
+        input_->Handle(e, renderer_->letterbox(), PointScale(), WindowPoints());
+    }
+    if (input_->fullscreenRequested()) {
+        input_->ClearFullscreenRequest();
+        SetFullscreen(!fullscreen_);
+    }
+}
+
+void SdlApp::SetFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn("sdl: full screen not available ({})", SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    renderer_->UpdateViewport();
+}
+
+void SdlApp::Frame(bool capture) {
+    if (!window_) return;
+    const auto began = std::chrono::steady_clock::now();
+    if (options_.fixedFrameSeconds > 0 && presented_) manualClock_.Advance(options_.fixedFrameSeconds);
+    PumpEvents();
+    engine_->Step();
+    audio_->Update(*engine_, engine_->time().unscaledDeltaTime);
+    Rect focusRect;
+    const bool framed = focus_->FrameRect(focusRect);
+    renderer_->Draw(*engine_, framed ? &focusRect : nullptr);
+    if (capture) {
+        const Vec2 size = drawableSize();
+        capture_.width = static_cast<int>(size.x);
+        capture_.height = static_cast<int>(size.y);
+        capture_.pixels.assign(static_cast<size_t>(capture_.width) * capture_.height, 0);
+        if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.pixels.data(),
+                                 capture_.width * 4) != 0) {
+            Log::Warn("sdl: cannot read the frame back ({})", SDL_GetError());
+            capture_ = Capture{};
+        }
+    }
+    SDL_RenderPresent(sdlRenderer_);
+    if (!presented_) {
+        presented_ = true;
+        firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();
+        Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
+    }
+    // Without vsync an interactive window would spin: hold it to the display's rate. A fixed
+    // step (screenshots, benchmarks) runs flat out.
+    if (!options_.vsync && options_.fixedFrameSeconds <= 0) {
+        const double budget = 1.0 / refreshRate_;
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+}
+
+bool SdlApp::WritePng(const Capture& c, const std::string& path) const {
+    if (c.Empty()) {
+        Log::Warn("sdl: no frame to write to '{}'", path);
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(c.pixels.data()), c.width, c.height, 32,
+                                                        c.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Warn("sdl: cannot write '{}' ({})", path, IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Capture SdlApp::ReadPng(const std::string& path) {
+    Capture c;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return c;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return c;
+    c.width = s->w;
+    c.height = s->h;
+    c.pixels.resize(static_cast<size_t>(c.width) * c.height);
+    for (int y = 0; y < c.height; ++y)
+        std::memcpy(&c.pixels[static_cast<size_t>(y) * c.width], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(c.width) * 4);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+void SdlApp::PushMouseTap(Vec2 p) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(std::lround(p.x));
+    e.button.y = static_cast<int>(std::lround(p.y));
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void SdlApp::PushMouseDrag(Vec2 from, Vec2 to) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(std::lround(from.x));
+    e.button.y = static_cast<int>(std::lround(from.y));
+    SDL_PushEvent(&e);
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.state = SDL_BUTTON_LMASK;
+    m.motion.x = static_cast<int>(std::lround(to.x));
+    m.motion.y = static_cast<int>(std::lround(to.y));
+    SDL_PushEvent(&m);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    e.button.x = m.motion.x;
+    e.button.y = m.motion.y;
+    SDL_PushEvent(&e);
+}
+
+void SdlApp::PushFingerTap(Vec2 n) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = n.x;
+    e.tfinger.y = n.y;
+    e.tfinger.pressure = 1.0f;
+    SDL_PushEvent(&e);
+    e.type = SDL_FINGERUP;
+    SDL_PushEvent(&e);
+}
+
+void SdlApp::PushKey(Key key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = Keycode(key);
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace lumora

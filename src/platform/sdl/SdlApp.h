@@ -1,0 +1,134 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Transform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace lumora {
+
+class FocusNavigator;
+class Renderer;
+class SdlAudio;
+class SdlInput;
+
+// Pixels read back from the window: 0xAARRGGBB, row by row from the top.
+struct Capture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool Empty() const { return pixels.empty(); }
+};
+
+// The game in a desktop window: an SDL2 window (portrait, resizable, HiDPI aware, F11 for full
+// screen) letter-boxing the 1080x1920 canvas, with the engine stepped once per displayed frame
+// on the real clock, its tree drawn, pointer, touch and keys routed in, and its audio sources
+// played. The engine is made at construction, so scenes can be registered before Open.
+//
+//   SdlApp app({dataDir, assetsRoot});
+//   if (!app.Open(&err)) { print err; return 2; }
+//   return app.Run([](Engine& e) { register scenes; e.LoadSceneNow("..."); });
+class SdlApp {
+public:
+    struct Options {
+        std::string dataDir;     // settings and analytics live here (must exist)
+        std::string assetsRoot;  // resources and fonts; empty = none
+        Vec2 windowSize{540, 960};  // in window points
+        bool vsync = true;
+        bool fullscreen = false;
+        std::string renderDriver;  // "" = SDL's choice; "software", "opengl", ... (tests pin one)
+        std::string title = "Lumora";
+        // > 0: the engine runs on a manual clock moved by this many seconds per frame (repeatable
+        // screenshots: N frames are N x this of game time). 0: the real clock.
+        double fixedFrameSeconds = 0.0;
+        // When the program started, for the cold-start figure (default: construction).
+        std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    };
+
+    explicit SdlApp(Options options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Starts SDL and opens the window. On failure returns false with a message for the player
+    // (naming xvfb-run and the headless options when there is no display).
+    bool Open(std::string* error = nullptr);
+    bool isOpen() const { return window_ != nullptr; }
+
+    Engine& engine() { return *engine_; }
+    const Options& options() const { return options_; }
+
+    // Opens if needed, calls setup, then runs frames until the window closes; returns the exit
+    // code (0, or 2 when no window could be opened).
+    int Run(const std::function<void(Engine&)>& setup = {});
+    // Opens if needed, calls setup, renders `frames` frames and writes the last one to a PNG.
+    bool RunFramesAndScreenshot(int frames, const std::string& pngPath, const std::function<void(Engine&)>& setup = {});
+
+    // One frame: events, engine step, audio, draw, present. `capture` reads the drawn pixels
+    // back (before presenting) into lastCapture().
+    void Frame(bool capture = false);
+    void RunFrames(int frames, bool captureLast = false);
+    const Capture& lastCapture() const { return capture_; }
+    bool WritePng(const Capture& capture, const std::string& path) const;
+    // A PNG read back as a capture (empty when it cannot be read).
+    static Capture ReadPng(const std::string& path);
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // Scripted input through SDL's own event queue, handled on the next Frame exactly as the
+    // real device's would be. Window points (origin top-left), finger positions 0..1.
+    void PushMouseTap(Vec2 windowPoint);
+    void PushMouseDrag(Vec2 fromPoint, Vec2 toPoint);
+    void PushFingerTap(Vec2 normalised);
+    void PushKey(Key key);
+
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+
+    // Canvas to window point and back, through the current letterbox.
+    Vec2 CanvasToWindow(Vec2 canvas) const;
+    Vec2 WindowToCanvas(Vec2 windowPoint) const;
+    Vec2 drawableSize() const;
+
+    FocusNavigator& focus() { return *focus_; }
+    Renderer& renderer() { return *renderer_; }
+    const SdlAudio* audio() const { return audio_.get(); }
+    std::string rendererName() const;
+    // Seconds from startTime to the first presented frame (< 0 before it).
+    double firstFrameSeconds() const { return firstFrameSeconds_; }
+
+private:
+    void PumpEvents();
+    Vec2 PointScale() const;
+    Vec2 WindowPoints() const;
+
+    Options options_;
+    SystemClock systemClock_;
+    ManualClock manualClock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<FocusNavigator> focus_;
+    std::unique_ptr<SdlInput> input_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool sdlStarted_ = false;
+    bool quit_ = false;
+    bool fullscreen_ = false;
+    bool presented_ = false;
+    double firstFrameSeconds_ = -1.0;
+    int refreshRate_ = 60;
+    Capture capture_;
+};
+
+}  // namespace lumora
