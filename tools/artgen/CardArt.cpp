@@ -215,29 +215,28 @@ void drawIce(cairo_t* cr) {
 }
 
 void drawMud(cairo_t* cr) {
+    // The card is buried: an opaque coat of mud with wet blotches and a splash on top.
     cairo_save(cr);
-    cardShape(cr, 0);
-    cairo_clip(cr);
-    cardShape(cr, 0);
-    setColor(cr, pal::mud.darker(0.3).withAlpha(0.55));
+    cardShape(cr, 0.5);
+    cairo_clip_preserve(cr);
+    setLinear(cr, 0, 0, 0, kH, pal::mud.lighter(0.12), pal::mud.darker(0.35));
     cairo_fill(cr);
-    sym::splat(cr, kW / 2, kH / 2 - 6, 200, pal::mud, 7);
-    // Drips running down from the splash.
     Rng rng("Cards/Mud");
-    for (int i = 0; i < 5; ++i) {
-        const double x = 30 + i * 30 + rng.range(-6, 6);
-        const double len = rng.range(24, 60);
-        roundRect(cr, x - 6, kH / 2 + 40, 12, len + 40, 6);
-        circle(cr, x, kH / 2 + 80 + len, 8);
-        setColor(cr, pal::mud.darker(0.1));
-        cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        const Color c = (i % 2) ? pal::mud.darker(0.25) : pal::mud.lighter(0.1);
+        sym::splat(cr, rng.range(10, kW - 10), rng.range(10, kH - 10), rng.range(50, 90), c, 20u + static_cast<unsigned>(i));
     }
-    for (int i = 0; i < 10; ++i) {
-        circle(cr, rng.range(20, kW - 20), rng.range(30, kH - 30), rng.range(3, 8));
-        setColor(cr, pal::mud.lighter(0.15).withAlpha(0.8));
+    sym::splat(cr, kW / 2, kH / 2, 150, pal::mud.lighter(0.05), 7);
+    for (int i = 0; i < 7; ++i) {
+        ellipse(cr, rng.range(16, kW - 16), rng.range(16, kH - 16), rng.range(3, 7), rng.range(2, 4));
+        setColor(cr, Color{1, 1, 1, 0.18});
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    cardShape(cr, 0.75);
+    setColor(cr, pal::mud.darker(0.6));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
 }
 
 void drawMatched(cairo_t* cr) {

@@ -97,6 +97,7 @@ struct Section {
     std::vector<std::string> paths;
     double cellW, cellH;
     bool eachSprite;
+    bool firstSpriteOnly = false;
 };
 
 } // namespace
@@ -180,7 +181,7 @@ void writeContactSheet(const fs::path& root, const fs::path& file) {
         for (const std::string& m : {std::string("Slime"), std::string("Wolf"), std::string("DragonElder")})
             monsters.paths.push_back("Monsters/" + m);
         sections.push_back(monsters);
-        Section idle{"Monster idle", {}, 130, 130, false};
+        Section idle{"Monster idle", {}, 130, 130, false, true};
         for (const std::string& m : monsterNames()) idle.paths.push_back("Monsters/" + m);
         sections.push_back(idle);
     }
@@ -221,7 +222,7 @@ void writeContactSheet(const fs::path& root, const fs::path& file) {
         y += titleH + rows * (s.cellH + labelH + 10) + 10;
     }
     const double figuresY = y;
-    y += titleH + 330 + margin;
+    y += titleH + 420 + margin;
     Canvas canvas(static_cast<int>(sheetW), static_cast<int>(y));
     cairo_t* cr = canvas.cr();
     setLinear(cr, 0, 0, 0, y, pal::skyTop, pal::skyBottom);
@@ -251,6 +252,8 @@ void writeContactSheet(const fs::path& root, const fs::path& file) {
             }
             if (s.eachSprite) {
                 for (const SpriteRect& sr : pic->sprites) place(pic.get(), &sr, leafName(p) + ":" + sr.name);
+            } else if (s.firstSpriteOnly) {
+                place(pic.get(), &pic->sprites.front(), leafName(p));
             } else {
                 const SpriteRect whole{leafName(p), 0, 0, cairo_image_surface_get_width(pic->surface),
                                        cairo_image_surface_get_height(pic->surface), 0.5, 0.5, -1};
@@ -280,8 +283,8 @@ void writeContactSheet(const fs::path& root, const fs::path& file) {
     };
     double fx = margin + 110;
     for (const Fig& f : figs) {
-        drawHeroFigure(cr, root, fx, figuresY + titleH + 300, 1.15, f.outfit, f.weapon, f.bow, f.head, f.hair, f.color);
-        drawText(cr, Font::Text, 13, f.outfit, fx, figuresY + titleH + 318, pal::lightText);
+        drawHeroFigure(cr, root, fx, figuresY + titleH + 390, 1.15, f.outfit, f.weapon, f.bow, f.head, f.hair, f.color);
+        drawText(cr, Font::Text, 13, f.outfit, fx, figuresY + titleH + 408, pal::lightText);
         fx += 210;
     }
     const std::vector<std::uint8_t> png = canvas.encodePng();

@@ -291,37 +291,39 @@ void snowflake(cairo_t* cr, double cx, double cy, double size, const Color& fill
 void splat(cairo_t* cr, double cx, double cy, double size, const Color& fill, unsigned seed) {
     Box box(cr, cx, cy, size);
     Rng rng(0xA11CEull + seed);
-    constexpr int n = 14;
-    double radius[n];
-    for (double& r : radius) r = rng.range(30, 46);
-    auto pointAt = [&](int i, double scale) {
-        const double a = i * 2 * M_PI / n;
-        return Pt{radius[i % n] * scale * std::cos(a), radius[i % n] * scale * std::sin(a)};
-    };
-    cairo_new_sub_path(cr);
+    constexpr int n = 9;
+    Pt p[n];
     for (int i = 0; i < n; ++i) {
-        const Pt p = pointAt(i, 1.0);
-        const Pt q = pointAt(i + 1, 1.0);
-        const double am = (i + 0.5) * 2 * M_PI / n;
-        const double rin = std::min(radius[i], radius[(i + 1) % n]) * 0.78;
-        if (i == 0) cairo_move_to(cr, p.x, p.y);
-        cairo_curve_to(cr, rin * std::cos(am) + (p.x - q.x) * 0.1, rin * std::sin(am) + (p.y - q.y) * 0.1,
-                       rin * std::cos(am) - (p.x - q.x) * 0.1, rin * std::sin(am) - (p.y - q.y) * 0.1, q.x, q.y);
+        const double a = i * 2 * M_PI / n + rng.range(-0.15, 0.15);
+        const double r = rng.range(32, 46);
+        p[i] = Pt{r * std::cos(a), r * std::sin(a)};
+    }
+    // A smooth blob: curves through the midpoints with the points as handles.
+    auto mid = [&](int i) { return Pt{(p[i % n].x + p[(i + 1) % n].x) / 2, (p[i % n].y + p[(i + 1) % n].y) / 2}; };
+    cairo_new_sub_path(cr);
+    const Pt m0 = mid(n - 1);
+    cairo_move_to(cr, m0.x, m0.y);
+    for (int i = 0; i < n; ++i) {
+        const Pt c = p[i], m = mid(i);
+        const Pt from = mid(i + n - 1);
+        cairo_curve_to(cr, from.x + (c.x - from.x) * 2 / 3, from.y + (c.y - from.y) * 2 / 3, m.x + (c.x - m.x) * 2 / 3,
+                       m.y + (c.y - m.y) * 2 / 3, m.x, m.y);
     }
     cairo_close_path(cr);
-    setRadial(cr, -8, -10, 4, 46, fill.lighter(0.2), fill.darker(0.2));
+    setRadial(cr, -10, -12, 4, 48, fill.lighter(0.22), fill.darker(0.22));
     cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kW);
+    setColor(cr, fill.darker(0.6));
+    cairo_set_line_width(cr, kW * 0.8);
     cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const double a = rng.range(0, 2 * M_PI);
-        const double d = rng.range(46, 52);
+        const double d = rng.range(44, 50);
         circle(cr, d * std::cos(a), d * std::sin(a), rng.range(3, 6));
-        fillStroke(cr, fill, kLine, 2.5);
+        fillStroke(cr, fill, fill.darker(0.6), 2.5);
     }
-    ellipse(cr, -12, -14, 10, 6);
-    setColor(cr, Color{1, 1, 1, 0.22});
+    ellipse(cr, -14, -16, 11, 6);
+    circle(cr, 12, -20, 3.5);
+    setColor(cr, Color{1, 1, 1, 0.28});
     cairo_fill(cr);
 }
 

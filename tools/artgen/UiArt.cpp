@@ -203,7 +203,7 @@ void mountains(cairo_t* cr, std::string_view seed, double w, double baseY, doubl
     }
     cairo_line_to(cr, w, baseY + 200);
     cairo_close_path(cr);
-    setColor(cr, c);
+    setLinear(cr, 0, baseY - amp, 0, baseY + 40, c.lighter(0.12), c.darker(0.2));
     cairo_fill(cr);
 }
 
@@ -211,6 +211,9 @@ void backgroundBattle(cairo_t* cr) {
     const double w = kScreenW, h = kScreenH;
     nightSky(cr, "BackgroundBattle", w, h, 700);
     moon(cr, 860, 250, 52);
+    cairo_rectangle(cr, 0, 520, w, 300);
+    setLinear(cr, 0, 520, 0, 820, Color::hex(0x6A4A9A, 0), Color::hex(0x6A4A9A, 0.35));
+    cairo_fill(cr);
     mountains(cr, "battle-far", w, 760, 220, Color::hex(0x2E2758));
     mountains(cr, "battle-near", w, 820, 140, Color::hex(0x231E45));
     // The ground the heroes and the monster stand on.
