@@ -265,6 +265,9 @@ public:
     void ManageHealth(int amount, bool spend);
     int ChestofCoinsAmount();
     int CoinsAmount();
+    // Asks advertising control for the rewarded video of that type ("Double", "Recollect",
+    // "Continue"); advertising control calls back the matching operation when it was watched.
+    void ShowRewardedAd(const std::string& type);
 
 private:
     RoutineHandle levelTimer_;

@@ -1,19 +1,190 @@
 // Level rewards, the video offers, currency and hit-point operations, the coin formulas.
+#include <array>
+
 #include "battle/GameplayControl.h"
+#include "combat/RewardItem.h"
+#include "data/GameManager.h"
+#include "data/SaveStore.h"
+#include "economy/AdsControl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace lumora {
+namespace {
 
-// Seam until rewards are built: pays nothing.
-void GameplayControl::RewardPlayer() { Log::Warn("not built yet: RewardPlayer"); }
+// Reward ids (the box pictures are indexed by them).
+constexpr int kLevelCoins = 0;
+constexpr int kLevelGems = 1;
+constexpr int kChest = 2;
+constexpr int kBonusGems = 3;
+constexpr int kFirstPowerUp = 4;  // 4..7: reveal, next card, potion, kill
+constexpr int kLastPowerUp = 7;
+constexpr int kHitPoints = RewardItem::kHitPointsId;
 
-// Seam until rewards are built: changes no balance.
-void GameplayControl::ManageGems(int /*amount*/, bool /*spend*/) { Log::Warn("not built yet: ManageGems"); }
+constexpr int kBonusGemAmount = 5;
+constexpr int kHitPointReward = 2;
 
-// Seam until rewards are built: no coin formula yet.
-int GameplayControl::CoinsAmount() {
-    Log::Warn("not built yet: CoinsAmount");
-    return 0;
+// The level's progress record, when the level has one: the rewards are fixed in it.
+const LevelSaveData* PlayedLevelRecord() {
+    const int level = GameManager::currentLevel;
+    if (!SaveStore::KeyExists(GameManager::LevelKey(level), GameManager::saveSettings)) return nullptr;
+    // The battle enters through LoadLevelData/SaveLevelCoins for its level; if the slot holds
+    // another level's record, paying from it would pay the wrong level's amounts.
+    if (!GameManager::levelSaveData || GameManager::levelSaveData->level != level) GameManager::LoadLevelData(level);
+    if (!GameManager::levelSaveData || GameManager::levelSaveData->level != level) return nullptr;
+    return &*GameManager::levelSaveData;
 }
+
+RewardItem* ItemOf(GameObject* box) { return box ? box->GetComponentInChildren<RewardItem>(true) : nullptr; }
+
+// Average cost of the nine hero cards, integer division.
+int AverageHeroCardCost() {
+    const CardAtkData& t = GameManager::cardAtkData;
+    const std::array<const CardData*, 9> heroes{&t.WARRIOR1, &t.WARRIOR2, &t.WARRIOR3, &t.ARCHER1, &t.ARCHER2,
+                                                &t.ARCHER3,  &t.MAGE1,    &t.MAGE2,    &t.MAGE3};
+    int sum = 0;
+    for (const CardData* c : heroes) sum += c->cost;
+    return sum / 9;
+}
+
+// Rounded to tens, in single precision, an exact half to the even neighbour.
+int TensOf(int average, float factor) {
+    const float tens = static_cast<float>(average) * factor / 10.0f;
+    return RoundHalfEven(tens) * 10;
+}
+
+// Seam until the power-ups are built: the bonus power-ups are paid by
+// GameplayControl::ManagePowerUps (GameplayControl_PowerUps.cpp); once it exists this becomes
+// `battle.ManagePowerUps(id, amount)`.
+void PayPowerUp(GameplayControl& /*battle*/, int /*id*/, int /*amount*/) {
+    Log::Warn("not built yet: ManagePowerUps");
+}
+
+}  // namespace
+
+void GameplayControl::RewardPlayer() {
+    const LevelSaveData* record = PlayedLevelRecord();
+    if (!record) return;
+    const int gold = record->gold;
+    const int gem = record->gem;
+    auto addBox = [this](int id, bool bonus, int amount, bool collected) {
+        GameObject* box = engine().Instantiate(rewardItemGO, rewardTransform.get());
+        if (!box) return;
+        rewardBoxes.push_back(box);
+        if (RewardItem* item = ItemOf(box)) item->Reward(id, bonus, amount, collected);
+    };
+    if (record->complete) {
+        // Won before: the same boxes, marked collected; nothing is paid.
+        addBox(kLevelCoins, false, gold, true);
+        addBox(kLevelGems, false, gem, true);
+        addBox(kHitPoints, false, kHitPointReward, true);
+        if (doubleRewards) doubleRewards->SetActive(false);
+        if (recollectRewards) recollectRewards->SetActive(true);
+        return;
+    }
+    addBox(kLevelCoins, false, gold, false);
+    ManageCoins(gold, false);
+    addBox(kLevelGems, false, gem, false);
+    ManageGems(gem, false);
+    addBox(kHitPoints, false, kHitPointReward, false);
+    ManageHealth(kHitPointReward, false);
+    if (doubleRewards) doubleRewards->SetActive(true);
+    if (recollectRewards) recollectRewards->SetActive(false);
+    BonusItem();
+}
+
+void GameplayControl::BonusItem() {
+    Random& rng = engine().random();
+    if (rng.Int(0, 3) != 1) return;  // one chance in four
+    const int r = rng.Int(0, 99);
+    int id = 0;
+    int amount = 1;
+    if (r < 80) {
+        id = kFirstPowerUp + r / 20;  // 0-19 reveal, 20-39 next card, 40-59 potion, 60-79 kill
+        PayPowerUp(*this, id - 3, 1);
+    } else if (r < 90) {
+        id = kChest;
+        amount = ChestofCoinsAmount();
+        ManageCoins(amount, false);
+    } else {
+        id = kBonusGems;
+        amount = kBonusGemAmount;
+        ManageGems(amount, false);
+    }
+    GameObject* box = engine().Instantiate(rewardItemGO, rewardTransform.get());
+    if (!box) return;
+    rewardBoxes.push_back(box);
+    if (RewardItem* item = ItemOf(box)) item->Reward(id, true, amount, false);
+}
+
+void GameplayControl::ShowRewardedAd(const std::string& type) {
+    if (AdsControl* ads = AdsControl::instance.get())
+        ads->ShowRewardedAd(type);
+    else
+        Log::Write("No advertising control: no rewarded video for " + type);
+}
+
+void GameplayControl::WatchDoubleRewards() { ShowRewardedAd("Double"); }
+
+void GameplayControl::WatchRecollectRewards() { ShowRewardedAd("Recollect"); }
+
+void GameplayControl::DoubleRewards() {
+    for (const Ref<GameObject>& box : rewardBoxes) {
+        RewardItem* item = ItemOf(box.get());
+        if (!item) continue;
+        const int id = item->RewardID;
+        if (id == kChest) {
+            ManageCoins(ChestofCoinsAmount(), false);
+        } else if (id == kBonusGems) {
+            ManageGems(kBonusGemAmount, false);
+        } else if (id >= kFirstPowerUp && id <= kLastPowerUp) {
+            PayPowerUp(*this, id - 3, 1);
+        }
+        item->DoubleReward();
+    }
+    if (const LevelSaveData* record = PlayedLevelRecord()) {
+        ManageCoins(record->gold, false);
+        ManageGems(record->gem, false);
+        ManageHealth(kHitPointReward, false);
+    }
+    if (doubleRewards) doubleRewards->SetActive(false);
+}
+
+void GameplayControl::RecollectRewards() {
+    std::vector<Ref<GameObject>> kept;
+    for (const Ref<GameObject>& box : rewardBoxes) {
+        RewardItem* item = ItemOf(box.get());
+        if (!item) continue;
+        const bool hitPoints = item->RewardID == kHitPoints;
+        item->RecollectReward();  // the hit-point box destroys itself
+        if (!hitPoints) kept.push_back(box);
+    }
+    rewardBoxes = std::move(kept);
+    if (const LevelSaveData* record = PlayedLevelRecord()) {
+        ManageCoins(record->gold, false);
+        ManageGems(record->gem, false);
+    }
+    if (recollectRewards) recollectRewards->SetActive(false);
+}
+
+void GameplayControl::ManageCoins(int amount, bool spend) {
+    GameManager::gameSaveData.coin += spend ? -amount : amount;
+    GameManager::SaveGameData();
+}
+
+void GameplayControl::ManageGems(int amount, bool spend) {
+    GameManager::gameSaveData.gem += spend ? -amount : amount;
+    GameManager::SaveGameData();
+}
+
+void GameplayControl::ManageHealth(int amount, bool spend) {
+    GameManager::gameSaveData.playerHP += spend ? -amount : amount;
+    GameManager::SaveGameData();
+}
+
+int GameplayControl::ChestofCoinsAmount() { return TensOf(AverageHeroCardCost(), 3.5f); }
+
+int GameplayControl::CoinsAmount() { return TensOf(AverageHeroCardCost(), 1.15f); }
 
 }  // namespace lumora

@@ -1,0 +1,47 @@
+#include "frontend/LoadSceneFading.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace lumora {
+
+Ref<LoadSceneFading> LoadSceneFading::instance;
+
+void LoadSceneFading::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+    if (instance && instance.get() != this) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void LoadSceneFading::LoadScene(const std::string& sceneName) {
+    LoadSceneFading* loader = instance.get();
+    if (!loader) {
+        Log::Warn("No scene loader: loading {} without the fade", sceneName);
+        if (Engine* e = Engine::CurrentOrNull()) e->LoadScene(sceneName);
+        return;
+    }
+    if (loader->loadSequence.Running()) return;
+    loader->loadSequence = loader->StartCoroutine(loader->LoadSequence(sceneName), "LoadSceneFading");
+}
+
+Routine LoadSceneFading::LoadSequence(std::string sceneName) {
+    float wait = 0.0f;
+    if (Fading* f = fading.get()) {
+        f->alpha = 0.0f;
+        wait = f->BeginFade(1);
+    }
+    // Real time: a paused game (time scale 0) can still leave.
+    co_await WaitRealtime(wait);
+    engine().LoadScene(sceneName);
+    co_await NextFrame();
+    if (Fading* f = fading.get()) {
+        f->alpha = 1.0f;
+        f->BeginFade(-1);
+    }
+    loadSequence.Reset();
+}
+
+}  // namespace lumora

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "frontend/Fading.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace lumora {
+
+// The scene loader: darkens the screen, changes scene, and clears the screen again. One live
+// instance survives scene changes; a load requested while one runs is dropped.
+class LoadSceneFading : public Component {
+public:
+    static Ref<LoadSceneFading> instance;
+
+    Ref<Fading> fading;  // (scene)
+    RoutineHandle loadSequence;  // set while a load runs: the only guard against a second one
+
+    // Starts a faded change to the named scene on the live loader. Without a loader (a scene
+    // built without the persistent holders) the change happens at once, and is logged.
+    static void LoadScene(const std::string& sceneName);
+
+    bool loading() const { return loadSequence.Running(); }
+    void Awake() override;
+
+private:
+    Routine LoadSequence(std::string sceneName);
+};
+
+}  // namespace lumora
