@@ -1,0 +1,92 @@
+#include "economy/AdsControl.h"
+
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+
+namespace lumora {
+
+Ref<AdsControl> AdsControl::instance;
+
+void AdsControl::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        engine().Destroy(gameObject());
+    }
+    // Both copies draw their gap, as the service set-up does not depend on which one lives.
+    adShowCount = engine().random().Int(0, 2);
+    // The local service is ready as soon as it exists; a phone service would initialise here.
+}
+
+void AdsControl::OnDestroy() {
+    if (instance.get() == this) instance.Reset();
+}
+
+AdService* AdsControl::Service() const {
+    Services* s = engine().services();
+    return s ? s->ads.get() : nullptr;
+}
+
+void AdsControl::ResetAdCount() {
+    adCount = 0;
+    adShowCount = engine().random().Int(0, 2);
+}
+
+void AdsControl::ShowAd() {
+    if (GameManager::gameSaveData.removeAds) return;
+    AdService* ads = Service();
+    if (!ads || !ads->InterstitialReady()) return;
+    Ref<AdsControl> self(this);
+    ads->ShowInterstitial([self] {
+        if (auto* me = self.get()) me->InterstitialClosed(kAdvertiser);
+    });
+}
+
+void AdsControl::CountLevelResult() {
+    if (adCount < adShowCount) {
+        ++adCount;
+        return;
+    }
+    ResetAdCount();
+    ShowAd();
+}
+
+void AdsControl::InterstitialClosed(const std::string& advertiser) {
+    if (!debugMode) return;
+    const std::string line = "Interstitial closed from: " + advertiser + " -> Resume Game ";
+    Log::Write(line);
+    if (debugText) debugText->text = line;
+}
+
+void AdsControl::ShowRewardedAd(const std::string& adName) {
+    rewardedADType_ = adName;
+    AdService* ads = Service();
+    if (!ads || !ads->RewardedReady()) return;
+    Ref<AdsControl> self(this);
+    ads->ShowRewarded([self](AdResult result) {
+        if (auto* me = self.get()) me->CompleteMethod(result == AdResult::Finished, kAdvertiser);
+    });
+}
+
+void AdsControl::CompleteMethod(bool completed, const std::string& /*advertiser*/) {
+    if (!completed) return;
+    GameplayControl* battle = GameplayControl::instance.get();
+    if (!battle) {
+        // The battle was left while the video played: there is nothing to grant to.
+        Log::Write("Rewarded video finished outside a battle: " + rewardedADType_);
+        return;
+    }
+    if (rewardedADType_ == "Double") {
+        battle->DoubleRewards();
+    } else if (rewardedADType_ == "Recollect") {
+        battle->RecollectRewards();
+    } else if (rewardedADType_ == "Continue") {
+        battle->Continue_Watch_Complete();
+    }
+}
+
+}  // namespace lumora
