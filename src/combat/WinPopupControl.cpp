@@ -1,0 +1,54 @@
+#include "combat/WinPopupControl.h"
+
+#include <string>
+
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "economy/AdsControl.h"
+#include "frontend/AudioManager.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Services.h"
+
+namespace lumora {
+
+void WinPopupControl::OnEnable() {
+    GameplayControl* battle = GameplayControl::instance.get();
+    if (battle && battle->levelData) {
+        if (Services* s = engine().services(); s && s->analytics)
+            s->analytics->CustomEvent("Level " + std::to_string(battle->levelData->level) + " Completed");
+    }
+    InitStar();
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        // The victory music is the third clip of the player's list.
+        if (audio->listAudioStruct.size() > 2)
+            StartCoroutine(audio->CrossFade(audio->listAudioStruct[2].clip, 0.5f, 0.5f), "CrossFade");
+    }
+    GameManager::SaveLevelData(GameManager::currentLevel, star, true);
+    if (GameManager::currentLevel == GameManager::gameSaveData.maxLevel) {
+        GameManager::gameSaveData.maxLevel += 1;
+        GameManager::SaveGameData();
+    }
+}
+
+void WinPopupControl::Start() {
+    if (AdsControl* ads = AdsControl::instance.get()) ads->CountLevelResult();
+}
+
+void WinPopupControl::InitStar() {
+    for (const Ref<Image>& s : listStars)
+        if (s) s->gameObject()->SetActive(false);
+    const int full = GameManager::gameSaveData.playerHP;
+    GameplayControl* battle = GameplayControl::instance.get();
+    const int h = battle ? battle->hp() : 0;
+    if (h >= (2 * full) / 3) {
+        star = 3;
+    } else if (h >= full / 3) {
+        star = 2;
+    } else if (h > 0) {
+        star = 1;
+    }
+    for (int i = 0; i < star && i < static_cast<int>(listStars.size()); ++i)
+        if (const Ref<Image>& s = listStars[static_cast<size_t>(i)]) s->gameObject()->SetActive(true);
+}
+
+}  // namespace lumora
