@@ -219,6 +219,29 @@ TEST_F(SdlRender, TextLabelsBreakLinesOutlineAndShareTextures) {
     EXPECT_TRUE(light);
     EXPECT_TRUE(dark);
 
+    // A caption far too long for its box is shrunk into it, not spilled over its neighbours.
+    GameObject* tight = engine().CreateObject("Tight");
+    tight->sortingOrder = 10;
+    tight->transform.localPosition = {0, -850, 0};
+    tight->transform.size = {240, 80};
+    auto* caption = tight->AddComponent<Text>();
+    caption->text = "A far too long caption for this box";
+    caption->fontSize = 60;
+    caption->color = Color::Hex(0xFF0000);
+    const Capture& fitted = Render();
+    int inside = 0, outside = 0;
+    float bx0, by0, bx1, by1;
+    ExpectedPixel(540, 960, -120, -810, bx0, by0);
+    ExpectedPixel(540, 960, 120, -890, bx1, by1);
+    for (int y = static_cast<int>(by0) - 20; y < static_cast<int>(by1) + 20; ++y)
+        for (int x = 0; x < 540; ++x) {
+            if (!Near(fitted.At(x, y), Color::Hex(0xFF0000), 60)) continue;
+            const bool in = x >= bx0 - 1 && x <= bx1 + 1 && y >= by0 - 1 && y <= by1 + 1;
+            (in ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 30);
+    EXPECT_EQ(outside, 0);
+
     const size_t before = texts.LabelCount();
     engine().Find("Title")->GetComponent<Text>()->color = Color::Hex(0xE8B13A);
     Render();
