@@ -2,6 +2,7 @@
 
 #include "Families.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -30,8 +31,12 @@ std::size_t generate(const std::filesystem::path& outDir, unsigned threads, cons
     JobList jobs;
     for (Job& j : all)
         if (only.empty() || j.path.rfind(only, 0) == 0) jobs.push_back(std::move(j));
-    // The slowest jobs (full-screen pictures, music) go first so no worker is
-    // left with a long job at the end.
+    // The slowest jobs (music, full-screen pictures) go first so no worker is
+    // left alone with a long job at the end.
+    std::stable_partition(jobs.begin(), jobs.end(), [](const Job& j) {
+        return j.path.rfind("Audio/", 0) == 0 || j.path == "UI/BackgroundBattle" || j.path == "UI/BackgroundMenu" ||
+               j.path == "UI/Splash";
+    });
     const AssetSink sink(outDir);
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
