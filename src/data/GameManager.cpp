@@ -51,6 +51,8 @@ std::optional<std::string> GameManager::PrepareSaves(const std::string& dataDir)
     if (auto err = PrepareDataDir(dataDir)) return err;
     saveSettings.directory = dataDir;
     saveSettings.password = std::move(password);
+    if (int n = SaveStore::RemoveStaleTemporaries(dataDir))
+        Log::Info("removed {} temporary save file(s) left by an interrupted write", n);
     return std::nullopt;
 }
 

@@ -100,6 +100,20 @@ std::string SaveStore::MoveAside(const std::string& path) {
     return {};
 }
 
+int SaveStore::RemoveStaleTemporaries(const std::string& directory) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(directory, ec)) {
+        const std::string name = e.path().filename().string();
+        // WriteFileAtomic's temporaries: ".<name>.sav.tmp-XXXXXX".
+        if (name.size() > 1 && name[0] == '.' && name.find(std::string(kExtension) + ".tmp-") != std::string::npos) {
+            std::error_code rm;
+            if (std::filesystem::remove(e.path(), rm)) ++removed;
+        }
+    }
+    return removed;
+}
+
 std::vector<std::string> SaveStore::ListFiles(const std::string& directory) {
     std::vector<std::string> names;
     std::error_code ec;

@@ -69,6 +69,10 @@ public:
     // empty when it could not be moved.
     static std::string MoveAside(const std::string& path);
 
+    // Removes the temporary files that writes interrupted by a crash left in the folder; returns
+    // how many. Only at start-up, when no write is under way.
+    static int RemoveStaleTemporaries(const std::string& directory);
+
     // Save files and moved-aside files in the folder, by file name, sorted.
     static std::vector<std::string> ListFiles(const std::string& directory);
 };
