@@ -186,6 +186,10 @@ public:
     void SetPlayerShieldLevel(int value);
 
     bool isContinueUsed() const { return continueUsed; }
+    // A Turns level whose turns are used up: turnsLeft 0 or less (a kill on the last turn can
+    // take it below 0, and a test for exactly 0 would then never end the level). The
+    // out-of-turns checks after a mismatch and after a hero's hit use this.
+    bool OutOfTurns() const;
     // The level timer running now, if any (one at a time).
     const RoutineHandle& levelTimer() const { return levelTimer_; }
 
@@ -231,6 +235,8 @@ public:
     Routine CreateBoard(bool reset);
     void ResetBoard();
     void NoMoreMoves();
+    // True when the wild card is the only playable card left: no pair can be completed.
+    bool OnlyWildCardLeft() const;
 
     // ---- Monster's turn and special skills (Specials) ----
     void MonsterTurn();  // the monster's turn, run by SetTurnCount at 0 during play
