@@ -78,6 +78,23 @@ public:
     void Attack(Ref<Card> _card, bool x2);
     Routine TurnTaken();
     Routine CheckGameOver();
+
+    // The status damage the last monster tick started by this card's tap dealt.
+    int lastStatusDmg() const { return statusDmg; }
+    // The running flip or swap animation, if any (tests and the reveal read it).
+    bool IsAnimating() const;
+
+private:
+    // Shows the side of `face`: the face with the kind's picture, or the back (unless frozen).
+    void Repicture(CardFaceType face);
+    // Takes the card out of play after a match: out of the playable list (and the frozen one,
+    // so a later thaw cannot show its back over it), tap area off, matched background.
+    void TakeOutOfPlay();
+    // Stops the running scale animation (flip or swap), dropping its swap icon.
+    void StopScaleAnimation();
+
+    int scaleTween_ = 0;
+    Ref<GameObject> swapIcon_;
 };
 
 }  // namespace lumora
