@@ -59,6 +59,9 @@ public:
     void RemoveAllEnemyStatusIcons();
 
     // Status effects.
+    // The status rolls of a hero's attack for the weapon's poison, bleeding and withering flags
+    // (Attack and AllAttack step 2 call it with the hero's weaponData).
+    void RollWeaponStatus(const WeaponData& weapon);
     Routine StatusUpdate(std::string status);
     Routine MonsterTakePoisonDamageIEnum(int amount);
     Routine MonsterTakeBleedingDamageIEnum(int amount);
