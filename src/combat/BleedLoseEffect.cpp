@@ -1,0 +1,14 @@
+#include "combat/BleedLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+BleedLoseEffect::BleedLoseEffect() {
+    color = Color::Hex(0xB3122E);
+    fontSize = 60.0f;
+}
+
+void BleedLoseEffect::SetBleedLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora

@@ -1,0 +1,14 @@
+#include "combat/EnemyBleedLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+EnemyBleedLoseEffect::EnemyBleedLoseEffect() {
+    color = Color::Hex(0xB3122E);
+    fontSize = 60.0f;
+}
+
+void EnemyBleedLoseEffect::SetBleedLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora

@@ -1,0 +1,14 @@
+#include "combat/EnemyPoisonLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+EnemyPoisonLoseEffect::EnemyPoisonLoseEffect() {
+    color = Color::Hex(0x6CC24A);
+    fontSize = 60.0f;
+}
+
+void EnemyPoisonLoseEffect::SetPoisonLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora

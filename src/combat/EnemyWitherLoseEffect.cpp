@@ -1,0 +1,14 @@
+#include "combat/EnemyWitherLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+EnemyWitherLoseEffect::EnemyWitherLoseEffect() {
+    color = Color::Hex(0x8A5CC7);
+    fontSize = 60.0f;
+}
+
+void EnemyWitherLoseEffect::SetWitherLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora

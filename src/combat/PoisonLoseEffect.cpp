@@ -1,0 +1,14 @@
+#include "combat/PoisonLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+PoisonLoseEffect::PoisonLoseEffect() {
+    color = Color::Hex(0x6CC24A);
+    fontSize = 60.0f;
+}
+
+void PoisonLoseEffect::SetPoisonLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora

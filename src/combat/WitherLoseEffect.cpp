@@ -1,0 +1,14 @@
+#include "combat/WitherLoseEffect.h"
+
+#include <string>
+
+namespace lumora {
+
+WitherLoseEffect::WitherLoseEffect() {
+    color = Color::Hex(0x8A5CC7);
+    fontSize = 60.0f;
+}
+
+void WitherLoseEffect::SetWitherLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+
+}  // namespace lumora
