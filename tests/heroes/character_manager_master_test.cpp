@@ -67,6 +67,14 @@ TEST_F(CharacterManagerMasterTest, ListsOfANewGameHoldEveryItemSortedByPrice) {
     EXPECT_EQ(seen, std::set<const WeaponData*>(inv.listAllWeapons.begin(), inv.listAllWeapons.end()));
 
     EXPECT_TRUE(ByCost(inv.listLockedOutfits));
+    // Equal prices keep catalog order, so the shop pages the same way on every run.
+    auto catalogIndex = [&](const OutfitData* o) {
+        return std::find(inv.listAllOufits.begin(), inv.listAllOufits.end(), o) - inv.listAllOufits.begin();
+    };
+    for (size_t i = 1; i < inv.listLockedOutfits.size(); ++i)
+        if (inv.listLockedOutfits[i - 1]->cost == inv.listLockedOutfits[i]->cost) {
+            EXPECT_LT(catalogIndex(inv.listLockedOutfits[i - 1]), catalogIndex(inv.listLockedOutfits[i]));
+        }
     for (const OutfitData* o : inv.listUnlockedOutfits) EXPECT_TRUE(o->unlocked && o->cost == 0) << o->name;
     for (const OutfitData* o : inv.listLockedOutfits) EXPECT_FALSE(o->unlocked) << o->name;
 
