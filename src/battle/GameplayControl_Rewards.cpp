@@ -54,13 +54,6 @@ int TensOf(int average, float factor) {
     return RoundHalfEven(tens) * 10;
 }
 
-// Seam until the power-ups are built: the bonus power-ups are paid by
-// GameplayControl::ManagePowerUps (GameplayControl_PowerUps.cpp); once it exists this becomes
-// `battle.ManagePowerUps(id, amount)`.
-void PayPowerUp(GameplayControl& /*battle*/, int /*id*/, int /*amount*/) {
-    Log::Warn("not built yet: ManagePowerUps");
-}
-
 }  // namespace
 
 void GameplayControl::RewardPlayer() {
@@ -102,7 +95,7 @@ void GameplayControl::BonusItem() {
     int amount = 1;
     if (r < 80) {
         id = kFirstPowerUp + r / 20;  // 0-19 reveal, 20-39 next card, 40-59 potion, 60-79 kill
-        PayPowerUp(*this, id - 3, 1);
+        ManagePowerUps(id - 3, 1);
     } else if (r < 90) {
         id = kChest;
         amount = ChestofCoinsAmount();
@@ -139,7 +132,7 @@ void GameplayControl::DoubleRewards() {
         } else if (id == kBonusGems) {
             ManageGems(kBonusGemAmount, false);
         } else if (id >= kFirstPowerUp && id <= kLastPowerUp) {
-            PayPowerUp(*this, id - 3, 1);
+            ManagePowerUps(id - 3, 1);
         }
         item->DoubleReward();
     }
