@@ -222,6 +222,10 @@ void GameplayControl::GameOver() {
     Show(losePopup, true);
 }
 
+bool GameplayControl::OutOfTurns() const {
+    return levelData && levelData->gameMode == GameMode::Turns && turnsLeft <= 0;
+}
+
 void GameplayControl::Continue_Gem() {
     if (GameManager::gameSaveData.gem < 2) return;
     ManageGems(2, true);

@@ -1,0 +1,69 @@
+#include "scenes/CardTemplates.h"
+
+#include "battle/Card.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace lumora {
+
+namespace {
+
+Image* Picture(GameObject* parent, const char* name, Vec2 pos, Vec2 size, Sprite sprite, Color color = Color::White()) {
+    GameObject* o = parent->CreateChild(name);
+    o->transform.localPosition = {pos.x, pos.y, 0.0f};
+    o->transform.size = size;
+    Image* img = o->AddComponent<Image>();
+    img->sprite = std::move(sprite);
+    img->color = color;
+    return img;
+}
+
+GameObject* BuildCard(Engine& engine, GameObject* parent) {
+    const Vec2 full{CardTemplates::kCardWidth, CardTemplates::kCardHeight};
+    GameObject* root = engine.CreateObject(CardTemplates::kCard, parent);
+    root->transform.size = full;
+    Card* card = root->AddComponent<Card>();
+    Button* tap = root->AddComponent<Button>();
+    card->col2D = tap;
+    Ref<Card> self(card);
+    tap->AddListener([self] {
+        if (self) self->CardSelected();
+    });
+
+    card->notActiveCard = Picture(root, "Back", {0, 0}, full, {"Cards/Back", 0})->gameObject();
+
+    GameObject* face = root->CreateChild("Face");
+    face->transform.size = full;
+    card->activeCard = face;
+    card->currentIcon = Picture(face, "Icon", {0, 0}, full, {});
+    card->currentIcon2 = Picture(face, "Icon2", {-62, 86}, {42, 56}, {});
+    card->activeBackgroundSprite = Picture(face, "Background", {0, 0}, full, {}, Color::Clear());
+    face->SetActive(false);
+
+    GameObject* ice = Picture(root, "Ice", {0, 0}, full, {"Cards/Ice", 0})->gameObject();
+    ice->SetActive(false);
+    card->icedCard = ice;
+    GameObject* mud = Picture(root, "Mud", {0, 0}, full, {"Cards/Mud", 0})->gameObject();
+    mud->SetActive(false);
+    card->lockedCard = mud;
+
+    card->matchedSprite = {"Cards/Matched", 0};
+    card->cardValue = 0;  // the value comes from the card attack table when the card is first shown
+    return root;
+}
+
+GameObject* BuildSwapIcon(Engine& engine, GameObject* parent) {
+    GameObject* root = engine.CreateObject(CardTemplates::kSwapIcon, parent);
+    root->transform.size = {96, 96};
+    root->AddComponent<Image>()->sprite = {"Icons/Swap", 0};
+    return root;
+}
+
+}  // namespace
+
+void CardTemplates::Register(Engine& engine) {
+    engine.RegisterTemplate(kCard, BuildCard);
+    engine.RegisterTemplate(kSwapIcon, BuildSwapIcon);
+}
+
+}  // namespace lumora

@@ -1,0 +1,72 @@
+#include "scenes/MonsterTemplates.h"
+
+#include <string>
+
+#include "combat/Character.h"
+#include "platform/anim/Animator.h"
+#include "platform/io/Resources.h"
+#include "platform/ui/Image.h"
+
+namespace lumora {
+
+bool MonsterTemplates::IsBoss(const char* name) {
+    for (size_t i = 6; i < kNames.size(); ++i)
+        if (std::string(kNames[i]) == name) return true;
+    return false;
+}
+
+namespace {
+
+// The graph the combatant drives: "Attack" and "Hit" play their state once and are set back at
+// its end; "Death" holds the death pose.
+void BuildGraph(Animator& anim) {
+    anim.states = {{"idle", 0.0f, "", ""},
+                   {"attack", 0.5f, "idle", "attackEnd"},
+                   {"hit", 0.3f, "idle", "hitEnd"},
+                   {"death", 0.0f, "", ""}};
+    Animator::Transition toDeath;
+    toDeath.to = "death";
+    toDeath.boolParam = "Death";
+    Animator::Transition toAttack;
+    toAttack.from = "idle";
+    toAttack.to = "attack";
+    toAttack.boolParam = "Attack";
+    Animator::Transition toHit;
+    toHit.from = "idle";
+    toHit.to = "hit";
+    toHit.boolParam = "Hit";
+    anim.transitions = {toDeath, toAttack, toHit};
+    Ref<Animator> self(&anim);
+    anim.onEvent = [self](const std::string& event) {
+        if (!self) return;
+        if (event == "attackEnd") self->SetBool("Attack", false);
+        if (event == "hitEnd") self->SetBool("Hit", false);
+    };
+}
+
+}  // namespace
+
+void MonsterTemplates::Register(Engine& engine) {
+    for (const char* name : kNames) {
+        const std::string n = name;
+        const bool boss = IsBoss(name);
+        engine.RegisterTemplate(n, [n, boss](Engine& e, GameObject* parent) {
+            GameObject* o = e.CreateObject(n, parent);
+            const float side = boss ? 800.0f : 320.0f;
+            o->transform.size = {side, side};
+            o->AddComponent<Image>()->sprite = {"Monsters/" + n, 0};
+            Animator* anim = o->AddComponent<Animator>();
+            BuildGraph(*anim);
+            Character* c = o->AddComponent<Character>();
+            c->isPlayer = false;
+            if (const Resources* res = e.resources()) {
+                c->attackSFX = res->LoadClip("Audio/enemy_atk");
+                c->hitSFX = res->LoadClip("Audio/enemy_hit");
+                c->deathSFX = res->LoadClip("Audio/enemy_hit");
+            }
+            return o;
+        });
+    }
+}
+
+}  // namespace lumora

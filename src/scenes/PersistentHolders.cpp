@@ -1,0 +1,72 @@
+#include "scenes/PersistentHolders.h"
+
+#include "combat/GameDefine.h"
+#include "frontend/AudioManager.h"
+#include "frontend/Fading.h"
+#include "frontend/LoadSceneFading.h"
+#include "heroes/CharacterManagerMaster.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/io/Resources.h"
+#include "platform/ui/Overlay.h"
+#include "scenes/MonsterTemplates.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr const char* kCardNames[] = {"X2",      "SHIELD",  "HP",    "WARRIOR1", "WARRIOR2",
+                                      "WARRIOR3", "ARCHER1", "ARCHER2", "ARCHER3", "MAGE1",
+                                      "MAGE2",   "MAGE3",   "ALLATTACK"};
+
+void BuildGameDefine(Engine& engine) {
+    GameObject* o = engine.CreateObject("GameDefine");
+    GameDefine* def = o->AddComponent<GameDefine>();
+    def->cardTemplate = {"Card"};
+    def->changeIconTemplate = {"ChangeIcon"};
+    for (int i = 0; i <= static_cast<int>(CardType::ALLATTACK); ++i)
+        def->listCard.push_back(CardModule{static_cast<CardType>(i), Sprite{std::string("Cards/") + kCardNames[i], 0}, 0});
+    for (const char* name : MonsterTemplates::kNames) def->listMonsterTemplate.push_back({name});
+}
+
+void BuildAudio(Engine& engine) {
+    GameObject* o = engine.CreateObject("AudioManager");
+    AudioManager* audio = o->AddComponent<AudioManager>();
+    AudioSource* sound = o->CreateChild("AS_SOUND")->AddComponent<AudioSource>();
+    sound->mixerGroup = AudioManager::kSoundParam;
+    AudioSource* music = o->CreateChild("AS_MUSIC")->AddComponent<AudioSource>();
+    music->mixerGroup = AudioManager::kMusicParam;
+    music->loop = true;
+    audio->AS_SOUND = sound;
+    audio->AS_MUSIC = music;
+    audio->sprSoundOn = {"Icons/Sound", 0};
+    audio->sprSoundOff = {"Icons/Sound", 0};
+    audio->sprMusicOn = {"Icons/Music", 0};
+    audio->sprMusicOff = {"Icons/Music", 0};
+    const Resources* res = engine.resources();
+    for (int i = 0; i < static_cast<int>(kAudioClipTypeNames.size()); ++i) {
+        AudioStruct entry;
+        entry.type = static_cast<AudioClipType>(i);
+        if (res) entry.clip = res->LoadClip(std::string("Audio/") + kAudioClipTypeNames[static_cast<size_t>(i)]);
+        audio->listAudioStruct.push_back(entry);
+    }
+}
+
+void BuildSceneLoader(Engine& engine) {
+    GameObject* o = engine.CreateObject("SceneLoader");
+    o->sortingOrder = 1000;
+    o->AddComponent<Overlay>();
+    Fading* fading = o->AddComponent<Fading>();
+    LoadSceneFading* loader = o->AddComponent<LoadSceneFading>();
+    loader->fading = fading;
+}
+
+}  // namespace
+
+void PersistentHolders::Build(Engine& engine) {
+    BuildGameDefine(engine);
+    engine.CreateObject("CharacterManagerMaster")->AddComponent<CharacterManagerMaster>();
+    BuildAudio(engine);
+    BuildSceneLoader(engine);
+}
+
+}  // namespace lumora

@@ -1,0 +1,32 @@
+#include "scenes/PlayScene.h"
+
+#include "scenes/PersistentHolders.h"
+#include "scenes/UiBuild.h"
+
+namespace lumora {
+
+void PlayScene::Build(Engine& engine) {
+    // The holders first: their first-frame steps (the inventory's lists) run before the
+    // controller's level start.
+    PersistentHolders::Build(engine);
+
+    GameObject* canvas = engine.CreateObject("PlayCanvas");
+    canvas->transform.size = {1080.0f, 1920.0f};
+    canvas->AddComponent<Image>()->sprite = {"UI/BackgroundBattle", 0};
+
+    GameObject* controller = engine.CreateObject("GameplayControl");
+    GameplayControl& gc = *controller->AddComponent<GameplayControl>();
+
+    BuildTopBar(engine, canvas, gc);
+    BuildHeroes(engine, canvas, gc);
+    BuildMonster(engine, canvas, gc);
+    BuildStatusIcons(engine, canvas, gc);
+    BuildPowerUps(engine, canvas, gc);
+    BuildBoard(engine, canvas, gc);
+    BuildEffects(engine, canvas, gc);
+    BuildPopups(engine, canvas, gc);
+    // Confirmations open over the pause popup; tutorials over the board.
+    BuildPanels(engine, canvas, gc);
+}
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#include "scenes/Scenes.h"
+
+#include "frontend/Splash.h"
+#include "platform/ui/Image.h"
+#include "scenes/MonsterTemplates.h"
+#include "scenes/PlayScene.h"
+
+namespace lumora {
+
+void Scenes::BuildSplash(Engine& engine) {
+    GameObject* o = engine.CreateObject("Splash");
+    o->transform.size = {1080.0f, 1920.0f};
+    o->AddComponent<Image>()->sprite = {"UI/Splash", 0};
+    o->AddComponent<Splash>();
+}
+
+void Scenes::RegisterAll(Engine& engine) {
+    MonsterTemplates::Register(engine);
+    engine.RegisterScene(kSplash, &Scenes::BuildSplash);
+    engine.RegisterScene(kPlay, &PlayScene::Build);
+}
+
+}  // namespace lumora

@@ -1,0 +1,200 @@
+#include "scenes/SelectLevelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/RowLayout.h"
+#include "combat/RewardItem.h"
+#include "data/GameManager.h"
+#include "frontend/LevelButton.h"
+#include "frontend/LevelManager.h"
+#include "frontend/SelectLevelControl.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/MenuScene.h"
+#include "scenes/PersistentHolders.h"
+#include "scenes/UiBuild.h"
+
+namespace lumora {
+
+namespace {
+
+const Color kInk = Color::Hex(0x3A2A1A);
+
+Text* Caption(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
+              float fontSize, FontFace font = FontFace::TextBold) {
+    Text* t = ui::MakeText(parent, name, pos, size, text, fontSize, kInk);
+    t->outline = false;
+    t->font = font;
+    return t;
+}
+
+// The popup every level button fills: level, mode, enemies, stars, rewards, play.
+struct LevelPopupParts {
+    Ref<GameObject> popup;
+    Ref<Text> levelText, gameModeText, enemiesText;
+    Ref<Button> playButton;
+    std::vector<Ref<Image>> stars;
+    Ref<GameObject> rewards;
+};
+
+LevelPopupParts BuildLevelPopup(GameObject* canvas) {
+    LevelPopupParts parts;
+    GameObject* popup = ui::MakePopup(canvas, "LevelPopup", {940, 1320}, "");
+    parts.popup = popup;
+    parts.levelText = Caption(popup, "LevelText", {0, 530}, {800, 120}, "Level", 88.0f, FontFace::Display);
+    parts.gameModeText = Caption(popup, "GameModeText", {0, 405}, {800, 80}, "", 54.0f);
+    parts.enemiesText = Caption(popup, "EnemiesText", {0, 315}, {800, 70}, "", 48.0f, FontFace::Text);
+    GameObject* stars = ui::Node(popup, "PopupStars", {0, 160}, {620, 170});
+    for (int i = 0; i < 3; ++i) {
+        const float lift = i == 1 ? 20.0f : 0.0f;
+        parts.stars.push_back(ui::MakeImage(stars, "Star" + std::to_string(i + 1), {-200.0f + 200.0f * i, lift},
+                                            {160, 160}, {"UI/StarOff", 0}));
+    }
+    Caption(popup, "RewardsTitle", {0, 10}, {800, 70}, "Rewards", 48.0f);
+    GameObject* rewards = ui::Node(popup, "RewardTransform", {0, -150}, {880, 230});
+    rewards->AddComponent<RowLayout>()->spacing = 30.0f;
+    parts.rewards = rewards;
+    Button* play = ui::MakeButton(popup, "PlayButton", {0, -380}, {520, 150}, "Play", {}, {"UI/ButtonGreen", 0});
+    parts.playButton = play;
+    Ref<GameObject> popupRef(popup);
+    ui::MakeButton(popup, "CloseButton", {0, -560}, {380, 124}, "Close", [popupRef] {
+        if (popupRef) popupRef->SetActive(false);
+    }, {"UI/ButtonRed", 0});
+    return parts;
+}
+
+// The reward box: a parchment-dark tile with the reward's picture, its amount, a bonus badge
+// and a collected tick. The same box the win popup fills.
+GameObject* BuildRewardBox(Engine& /*engine*/, GameObject* parent) {
+    GameObject* box = parent ? parent->CreateChild("RewardItem") : nullptr;
+    if (!box) return nullptr;
+    box->transform.size = {250, 230};
+    box->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
+    RewardItem* item = box->AddComponent<RewardItem>();
+    item->rewardIcons = {{"Icons/Coin", 0},     {"Icons/Gem", 0},      {"Icons/Chest", 0},
+                         {"Icons/Gem", 0},      {"Icons/Reveal", 0},   {"Icons/NextCard", 0},
+                         {"Icons/Potion", 0},   {"Icons/Kill", 0},     {"Icons/Heart", 0}};
+    item->rewardImage = ui::MakeImage(box, "RewardImage", {0, 30}, {130, 130});
+    Text* amount = ui::MakeText(box, "RewardAmount", {0, -70}, {230, 70}, "0", 52.0f);
+    amount->font = FontFace::Display;
+    item->rewardAmount = amount;
+    Text* badge = ui::MakeText(box, "BonusItem", {0, 95}, {200, 44}, "BONUS", 36.0f, Color::Hex(0xE8B13A));
+    item->bonusItem = badge->gameObject();
+    badge->gameObject()->SetActive(false);
+    GameObject* done = ui::MakeImage(box, "Collected", {80, 70}, {72, 72}, {"UI/LevelCompleteDone", 0})->gameObject();
+    item->collected = done;
+    done->SetActive(false);
+    return box;
+}
+
+void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupParts& popup) {
+    const Vec2 size{240, 240};
+    Button* button = ui::MakeButton(page, "Level" + std::to_string(level), pos, size, "", {}, {"UI/Button", 0});
+    GameObject* o = button->gameObject();
+    LevelButton* lb = o->AddComponent<LevelButton>();
+    lb->thisButton = button;
+    lb->levelImage = o->GetComponent<Image>();
+    lb->levelLocked = {"UI/PanelDark", 0};
+    lb->levelOn = {"UI/Button", 0};
+    lb->levelComplete = {"UI/ButtonGreen", 0};
+    lb->starSprite = {"UI/StarOn", 0};
+    Text* number = ui::MakeText(o, "Number", {0, 34}, {210, 120}, std::to_string(level), 88.0f);
+    number->font = FontFace::Display;
+    lb->levelTextName = number;
+
+    GameObject* unlocked = ui::Node(o, "Unlocked", {0, -66}, {210, 70});
+    for (int i = 0; i < 3; ++i)
+        lb->stars.push_back(ui::MakeImage(unlocked, "Star" + std::to_string(i + 1), {-68.0f + 68.0f * i, 0},
+                                          {64, 64}, {"UI/StarOff", 0}));
+    lb->unlocked = unlocked;
+    unlocked->SetActive(false);
+    GameObject* locked = ui::MakeImage(o, "Locked", {0, -62}, {84, 84}, {"UI/Lock", 0})->gameObject();
+    lb->locked = locked;
+    locked->SetActive(false);
+    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {92, 92}, {92, 92}, {"UI/BossMarker", 0})->gameObject();
+    lb->bossNotComplete = bossNot;
+    bossNot->SetActive(false);
+    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {92, 92}, {92, 92}, {"UI/BossMarker", 0})->gameObject();
+    ui::MakeImage(bossDone, "Done", {-34, -34}, {52, 52}, {"UI/LevelCompleteDone", 0});
+    lb->bossComplete = bossDone;
+    bossDone->SetActive(false);
+
+    lb->levelPopup = popup.popup;
+    lb->levelText = popup.levelText;
+    lb->gameModeText = popup.gameModeText;
+    lb->enemiesText = popup.enemiesText;
+    lb->playButton = popup.playButton;
+    lb->popupStars = popup.stars;
+    lb->popupStarSprite = {"UI/StarOn", 0};
+    lb->popupNoStarSprite = {"UI/StarOff", 0};
+    lb->rewardTransform = popup.rewards;
+    lb->rewardItemGO = {SelectLevelScene::kRewardBoxTemplate};
+}
+
+}  // namespace
+
+void SelectLevelScene::EnsureRewardBoxTemplate(Engine& engine) {
+    if (!engine.HasTemplate(kRewardBoxTemplate)) engine.RegisterTemplate(kRewardBoxTemplate, BuildRewardBox);
+}
+
+void SelectLevelScene::Build(Engine& engine) {
+    PersistentHolders::Build(engine);
+    EnsureRewardBoxTemplate(engine);
+    GameManager::gameState = GameState::SELECT_LEVEL;
+
+    GameObject* canvas = engine.CreateObject("SelectLevelCanvas");
+    canvas->transform.size = {kCanvasWidth, kCanvasHeight};
+    canvas->AddComponent<Image>()->sprite = {"UI/BackgroundMenu", 0};
+
+    GameObject* controlObject = engine.CreateObject("SelectLevelControl");
+    SelectLevelControl* control = controlObject->AddComponent<SelectLevelControl>();
+    Ref<SelectLevelControl> ctl(control);
+
+    // Top bar: coins on the left, the shop on the right.
+    GameObject* coins = ui::MakeImage(canvas, "CoinPanel", {-290, 840}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
+    ui::MakeImage(coins, "CoinIcon", {-130, 0}, {88, 88}, {"Icons/Coin", 0});
+    Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, FormatThousands(GameManager::gameSaveData.coin), 52.0f);
+    tCoin->font = FontFace::Display;
+    control->tCoin = tCoin;
+    ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
+        if (ctl) ctl->ShowShop();
+    }, {"UI/ButtonGreen", 0});
+    Text* title = ui::MakeText(canvas, "Title", {0, 705}, {900, 110}, "Select Level", 84.0f);
+    title->font = FontFace::Display;
+
+    // The pager and its pages.
+    GameObject* pagerObject = engine.CreateObject("LevelManager");
+    LevelManager* pager = pagerObject->AddComponent<LevelManager>();
+    Ref<LevelManager> pagerRef(pager);
+    pager->prevBtn = ui::MakeButton(canvas, "PrevButton", {-390, 560}, {200, 130}, "<", [pagerRef] {
+        if (pagerRef) pagerRef->PreviousStage();
+    });
+    pager->nextBtn = ui::MakeButton(canvas, "NextButton", {390, 560}, {200, 130}, ">", [pagerRef] {
+        if (pagerRef) pagerRef->NextStage();
+    });
+
+    // The popup comes after everything it covers: later children draw on top and take taps.
+    GameObject* pages = ui::Node(canvas, "Stages", {0, 0}, {});
+    ui::MakeButton(canvas, "MenuButton", {0, -840}, {420, 124}, "Menu", [ctl] {
+        if (ctl) ctl->MenuClick();
+    });
+    const LevelPopupParts popup = BuildLevelPopup(canvas);
+    for (int s = 0; s < kStages; ++s) {
+        GameObject* page = ui::Node(pages, "Stage_" + std::to_string(s + 1), {0, 0}, {});
+        Text* stageTitle = ui::MakeText(page, "StageTitle", {0, 560}, {520, 110}, "Stage " + std::to_string(s + 1), 68.0f);
+        stageTitle->font = FontFace::Display;
+        for (int i = 0; i < kLevelsPerStage; ++i) {
+            const int level = s * kLevelsPerStage + i + 1;
+            const Vec2 pos{-320.0f + 320.0f * static_cast<float>(i % 3), 360.0f - 250.0f * static_cast<float>(i / 3)};
+            BuildLevelButton(page, level, pos, popup);
+        }
+        page->SetActive(false);
+        pager->stages.push_back(page);
+    }
+
+    // The shop comes with its own screen; until then its place says so.
+    control->shopPopup = MenuScene::BuildComingSoonPanel(canvas, "ShopPopup", "Shop");
+}
+
+}  // namespace lumora

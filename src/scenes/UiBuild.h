@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace lumora::ui {
+
+// Small builders for scene assembly: an object at a local position with a rectangle size.
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size = {});
+Image* MakeImage(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Sprite sprite = {},
+                 Color color = Color::White());
+Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
+               float fontSize = 48.0f, Color color = Color::White());
+// A button with a picture and an optional caption child "Label".
+Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& caption,
+                   std::function<void()> onClick, Sprite sprite = {"UI/Button", 0});
+Slider* MakeSlider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill);
+// A full-canvas panel that blocks taps to what lies under it, hidden until shown.
+GameObject* MakePopup(GameObject* parent, const std::string& name, Vec2 panelSize, const std::string& title);
+
+}  // namespace lumora::ui
