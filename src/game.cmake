@@ -9,3 +9,15 @@ endif()
 # Only the one file that reads it is rebuilt when it changes.
 set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/data/SavePassword.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "LUMORA_SAVE_PASSWORD_DEFAULT=\"${LUMORA_SAVE_PASSWORD}\"")
+
+# Hand-written content (level records...) copied into the build's assets folder beside the
+# generated art; the game and the tests read it from there.
+add_custom_target(lumora_content ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMORA_ASSETS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets ${LUMORA_ASSETS_DIR}
+  COMMENT "Copying assets/ into ${LUMORA_ASSETS_DIR}")
+if(TARGET lumora_assets)
+  # After the generated tree, so a hand-written file is never overwritten by it.
+  add_dependencies(lumora_content lumora_assets)
+endif()
+add_dependencies(lumora_game lumora_content)
