@@ -33,6 +33,9 @@ private:
     const WeaponData* weaponData = nullptr;  // heroes only: the weapon the figure wears
 
 public:
+    // The weapon definition found for the figure's weapon (nullptr on the monster, or when the
+    // full weapon list has no such entry).
+    const WeaponData* wornWeapon() const { return weaponData; }
     bool poisoned = false;
     bool bleeding = false;
     bool withering = false;
@@ -57,6 +60,11 @@ public:
     void Death();
     void LastEnemyDeath();
     void RemoveAllEnemyStatusIcons();
+    // The damage of a hit before the shield: a critical multiplies by 1.2 (rounded, half to
+    // even) and always adds at least 1.
+    static int CriticalDamage(int _dmg, bool crit);
+    // True once this monster's death has started; a monster dies once.
+    bool deathStarted() const { return deathStarted_; }
 
     // Status effects.
     // The status rolls of a hero's attack for the weapon's poison, bleeding and withering flags
@@ -75,6 +83,20 @@ public:
     void TakePoisonDamage(int amount);
     void TakeBleedDamage(int amount);
     void TakeWitherDamage(int amount);
+
+private:
+    // The hero kind of the figure on this object (heroes only; false when it has no figure).
+    bool HeroKind(CharacterType& kind) const;
+    // weaponData from the full weapon list, by the figure's currentWeapon.
+    void LookUpWeapon();
+    // One in six: a random integer 0..5 equal to 3.
+    bool DrawCritical();
+    // A one-shot on the audio player's effects source.
+    void PlaySfx(const AudioClipPtr& clip) const;
+    void SetAnimatorBool(const char* name, bool value);
+    Routine DeathSequence();
+
+    bool deathStarted_ = false;
 };
 
 }  // namespace lumora
