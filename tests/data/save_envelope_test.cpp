@@ -46,7 +46,9 @@ TEST_F(SaveEnvelopeTest, ContentRoundTripsAndDamageIsRefused) {
         ASSERT_TRUE(sealed);
         EXPECT_EQ(sealed->size(), 16 + (content.size() / 16 + 1) * 16) << "IV, then PKCS#7-padded blocks";
         EXPECT_EQ(SaveEnvelope::Open(*sealed, pw), content);
-        EXPECT_EQ(SaveEnvelope::Open(*sealed, "Abc123Def456Ghi8"), std::nullopt);
+        // Another password fails the padding check, or (one time in 256) yields garbage that
+        // the store then fails to parse; never the content.
+        EXPECT_NE(SaveEnvelope::Open(*sealed, "Abc123Def456Ghi8"), std::optional<std::string>(content));
         EXPECT_EQ(SaveEnvelope::Open(sealed->substr(0, sealed->size() - 16), pw), std::nullopt);
         EXPECT_EQ(SaveEnvelope::Open(sealed->substr(0, sealed->size() - 1), pw), std::nullopt);
     }
