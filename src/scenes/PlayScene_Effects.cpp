@@ -1,12 +1,20 @@
 // The floating damage numbers: one reusable label per kind of loss, hidden until a value is
 // shown. The number components go on these objects (combatant effects); each object's child
 // "t" is its label.
+#include "combat/BleedLoseEffect.h"
+#include "combat/CritHpLoseEffect.h"
+#include "combat/EnemyBleedLoseEffect.h"
+#include "combat/EnemyPoisonLoseEffect.h"
+#include "combat/EnemyWitherLoseEffect.h"
+#include "combat/HpLoseEffect.h"
+#include "combat/PoisonLoseEffect.h"
+#include "combat/WitherLoseEffect.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
 
-void PlayScene::BuildEffects(Engine& /*engine*/, GameObject* canvas, GameplayControl& /*gc*/) {
+void PlayScene::BuildEffects(Engine& /*engine*/, GameObject* canvas, GameplayControl& gc) {
     GameObject* layer = ui::Node(canvas, "DamageNumbers", {0, 0}, {0, 0});
     const struct {
         const char* name;
@@ -22,6 +30,16 @@ void PlayScene::BuildEffects(Engine& /*engine*/, GameObject* canvas, GameplayCon
         ui::MakeText(o, "t", {0, 0}, {300, 90}, "", 64.0f, Color::Hex(k.color));
         o->SetActive(false);
     }
+    // The number components (each takes its look when it shows a value), wired to the controller.
+    auto number = [&](const char* name) { return layer->FindChild(name); };
+    gc.hpLoseEffect = number("HpLoseEffect")->AddComponent<HpLoseEffect>();
+    gc.critHpLoseEffect = number("CritHpLoseEffect")->AddComponent<CritHpLoseEffect>();
+    gc.poisonLoseEffect = number("PoisonLoseEffect")->AddComponent<PoisonLoseEffect>();
+    gc.bleedLoseEffect = number("BleedLoseEffect")->AddComponent<BleedLoseEffect>();
+    gc.witherLoseEffect = number("WitherLoseEffect")->AddComponent<WitherLoseEffect>();
+    gc.enemyPoisonLoseEffect = number("EnemyPoisonLoseEffect")->AddComponent<EnemyPoisonLoseEffect>();
+    gc.enemyBleedLoseEffect = number("EnemyBleedLoseEffect")->AddComponent<EnemyBleedLoseEffect>();
+    gc.enemyWitherLoseEffect = number("EnemyWitherLoseEffect")->AddComponent<EnemyWitherLoseEffect>();
 }
 
 }  // namespace lumora
