@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/Character.h"
+#include "combat/CharacterPose.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
@@ -54,7 +55,8 @@ void MonsterTemplates::Register(Engine& engine) {
             GameObject* o = e.CreateObject(n, parent);
             const float side = boss ? 800.0f : 320.0f;
             o->transform.size = {side, side};
-            o->AddComponent<Image>()->sprite = {"Monsters/" + n, 0};
+            Image* picture = o->AddComponent<Image>();
+            picture->sprite = {"Monsters/" + n, 0};
             Animator* anim = o->AddComponent<Animator>();
             BuildGraph(*anim);
             Character* c = o->AddComponent<Character>();
@@ -64,6 +66,11 @@ void MonsterTemplates::Register(Engine& engine) {
                 c->hitSFX = res->LoadClip("Audio/enemy_hit");
                 c->deathSFX = res->LoadClip("Audio/enemy_hit");
             }
+            // Shows the animator's state: the pose picture, a lunge towards the heroes, a flinch.
+            CharacterPose* pose = o->AddComponent<CharacterPose>();
+            pose->animator = anim;
+            pose->image = picture;
+            pose->facing = -1.0f;
             return o;
         });
     }
