@@ -4,6 +4,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/Fading.h"
 #include "frontend/LoadSceneFading.h"
+#include "heroes/AllCharacterParts.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/Resources.h"
@@ -65,6 +66,7 @@ void BuildSceneLoader(Engine& engine) {
 void PersistentHolders::Build(Engine& engine) {
     BuildGameDefine(engine);
     engine.CreateObject("CharacterManagerMaster")->AddComponent<CharacterManagerMaster>();
+    engine.CreateObject("AllCharacterParts")->AddComponent<AllCharacterParts>();
     BuildAudio(engine);
     BuildSceneLoader(engine);
 }
