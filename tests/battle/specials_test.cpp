@@ -1,0 +1,330 @@
+// The monster's turn and its special skills, in the real play scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "combat/Character.h"
+#include "platform/core/Format.h"
+#include "platform/core/Random.h"
+#include "battle/PlayReadyFixture.h"
+
+namespace lumora::test {
+namespace {
+
+int32_t SpecialDrawSeed(int32_t from = 1) {
+    return SeedWhere([](Random& r) { return r.Int(0, 2) == 1; }, from);
+}
+
+class SpecialsTest : public PlayReadyFixture {
+protected:
+    // A one-monster record with that special in place of the loaded one, created as the
+    // current monster (tier two, so it has an attack on every level above 1).
+    void UseMonster(Specials special) {
+        LevelData data;
+        data.level = GameManager::currentLevel;
+        data.enemies.push_back({ObjectTemplate{"Goblin"}, special, EnemieTiers::two});
+        gc().levelData = data;
+        gc().round = 0;
+        gc().CreateEnemy();
+        ASSERT_TRUE(gc().monster);
+        ASSERT_TRUE(gc().monster->characterControl);
+    }
+
+    int IndexOf(const Card* card) const {
+        const auto& list = GameplayControl::instance->listCardActive;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == card) return static_cast<int>(i);
+        return -1;
+    }
+
+    // Puts `card` at `index` of the playable list (the skills pick cards by index).
+    void PlaceAt(Card* card, int index) {
+        auto& list = gc().listCardActive;
+        std::swap(list[static_cast<size_t>(IndexOf(card))], list[static_cast<size_t>(index)]);
+    }
+
+    // Any playable card other than those given, of a kind other than theirs.
+    Card* OtherKind(std::initializer_list<CardType> not_) {
+        for (const auto& ref : gc().listCardActive)
+            if (std::find(not_.begin(), not_.end(), ref->type()) == not_.end()) return ref.get();
+        return nullptr;
+    }
+};
+
+TEST_F(SpecialsTest, MonsterWithoutASpecialAttacksAndNeverUsesASkill) {
+    Load(2);
+    UseMonster(Specials::None);
+    gc().SetPlayerShieldLevel(0);
+    int specialDraws = 0;
+    for (int32_t seed = 1; seed <= 60; ++seed) {
+        gc().SetHp(1000);
+        engine().random().InitState(seed);
+        if (Random(seed).Int(0, 2) == 1) ++specialDraws;
+        gc().MonsterTurn();
+        RunSeconds(0.5);
+        EXPECT_LT(gc().hp(), 1000) << "seed " << seed;  // the attack landed
+    }
+    ASSERT_GT(specialDraws, 5);  // the one-in-three draw came up, with nothing to use
+    EXPECT_FALSE(log().Contains("Enemy has"));
+    EXPECT_EQ(log().Count("No Special Attack"), 60 - specialDraws);
+    EXPECT_EQ(gc().specialTurns, 0);
+}
+
+TEST_F(SpecialsTest, EachSpecialLogsItsLineAndRunsItsSkillAQuarterSecondLater) {
+    Load(2);
+    const struct {
+        Specials special;
+        const char* line;
+        const char* skill;
+    } cases[] = {
+        {Specials::Ice, "Enemy has Ice Special", "SkillIce"},
+        {Specials::Mud, "Enemy has Mud special", "SkillRemoveCard"},
+        {Specials::Swap, "Enemy has Swap special", "SkillChangePos"},
+        {Specials::Poison, "Enemy has Poison special", "SkillPosionAttack"},
+        {Specials::Bleeding, "Enemy has Bleeding special", "SkillBleedAttack"},
+        {Specials::Wither, "Enemy has Wither special", "SkillWitherAttack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        UseMonster(c.special);
+        gc().specialTurns = 0;
+        log().Clear();
+        engine().random().InitState(SpecialDrawSeed());
+        gc().MonsterTurn();
+        EXPECT_EQ(log().Count(c.line), 1);
+        EXPECT_TRUE(gc().IsInvoking(c.skill));
+        RunSeconds(0.2);
+        EXPECT_TRUE(gc().IsInvoking(c.skill));
+        RunSeconds(0.1);
+        EXPECT_FALSE(gc().IsInvoking(c.skill));
+        RunSeconds(1.0);  // the refill
+    }
+    // The party's special of the last case was used.
+    EXPECT_GE(gc().specialTurns, 1);
+    EXPECT_EQ(gc().currentSpecial, Specials::Wither);
+}
+
+TEST_F(SpecialsTest, ActivePartySpecialBlocksASecondOneButTheMonsterStillAttacks) {
+    Load(2);
+    UseMonster(Specials::Poison);
+    gc().SetPlayerShieldLevel(0);
+    gc().SetHp(1000);
+    gc().specialTurns = 2;
+    gc().currentSpecial = Specials::Bleeding;
+    engine().random().InitState(SpecialDrawSeed());
+    gc().MonsterTurn();
+    EXPECT_EQ(log().Count("Specail Is Currently Activated"), 1);
+    EXPECT_FALSE(log().Contains("Enemy has Poison special"));
+    EXPECT_FALSE(gc().IsInvoking("SkillPosionAttack"));
+    RunSeconds(0.5);
+    EXPECT_EQ(gc().specialTurns, 2);
+    EXPECT_EQ(gc().currentSpecial, Specials::Bleeding);
+    EXPECT_LT(gc().hp(), 1000);
+}
+
+TEST_F(SpecialsTest, PartySpecialAmountFollowsFullHitPointsPerHundred) {
+    Load(2);
+    const struct {
+        int playerHP, lo, hi;
+    } cases[] = {{150, 5, 10}, {80, 1, 1}, {250, 10, 20}};
+    const struct {
+        void (GameplayControl::*skill)();
+        Specials special;
+        Ref<GameObject> GameplayControl::*icon;
+        Ref<Text> GameplayControl::*text;
+    } skills[] = {
+        {&GameplayControl::SkillPosionAttack, Specials::Poison, &GameplayControl::poisonIcon, &GameplayControl::poisonIconText},
+        {&GameplayControl::SkillBleedAttack, Specials::Bleeding, &GameplayControl::bleedingIcon, &GameplayControl::bleedingIconText},
+        {&GameplayControl::SkillWitherAttack, Specials::Wither, &GameplayControl::witheringIcon, &GameplayControl::witheringIconText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.playerHP);
+        GameManager::gameSaveData.playerHP = c.playerHP;
+        std::set<int> amounts, turns;
+        for (const auto& s : skills) {
+            for (int32_t seed = 1; seed <= 100; ++seed) {
+                gc().TurnOffIcons();
+                engine().random().InitState(seed);
+                (gc().*s.skill)();
+                amounts.insert(gc().specialAmount);
+                turns.insert(gc().specialTurns);
+                EXPECT_EQ(gc().currentSpecial, s.special);
+                EXPECT_TRUE(Shown(gc().*s.icon));
+                EXPECT_EQ(TextOf(gc().*s.text), std::to_string(gc().specialTurns));
+            }
+        }
+        EXPECT_EQ(*amounts.begin(), c.lo);
+        EXPECT_EQ(*amounts.rbegin(), c.hi);
+        EXPECT_EQ(turns, (std::set<int>{1, 2, 3}));
+    }
+}
+
+TEST_F(SpecialsTest, IceNeverPicksTheLastCardFirstAndFreezesOneOrTwoCardsForFourTurns) {
+    StartBoard();
+    const int n = static_cast<int>(gc().listCardActive.size());
+    const Card* last = gc().listCardActive.back().get();
+    std::set<int> firstPicks, sizes;
+    for (int32_t seed = 1; seed <= 300; ++seed) {
+        for (const auto& c : gc().listCardActive) c->SetIceCardLevel(0);
+        gc().listIceCard.clear();
+        engine().random().InitState(seed);
+        gc().SkillIce();
+        ASSERT_GE(gc().listIceCard.size(), 1u);
+        ASSERT_LE(gc().listIceCard.size(), 2u);
+        sizes.insert(static_cast<int>(gc().listIceCard.size()));
+        EXPECT_NE(gc().listIceCard[0].get(), last);
+        firstPicks.insert(IndexOf(gc().listIceCard[0].get()));
+        if (gc().listIceCard.size() == 2) EXPECT_NE(gc().listIceCard[0], gc().listIceCard[1]);
+        for (const auto& c : gc().listIceCard) {
+            EXPECT_EQ(c->iceCardLevel(), 4);
+            EXPECT_TRUE(c->icedCard->activeSelf());
+            EXPECT_FALSE(c->notActiveCard->activeSelf());
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<int>{1, 2}));
+    EXPECT_EQ(static_cast<int>(firstPicks.size()), n - 1);  // every index but the last
+
+    // Thaw: four counted turns; until then a tap on it does nothing.
+    Ref<Card> frozen = gc().listIceCard[0];
+    for (int turn = 1; turn <= 4; ++turn) {
+        frozen->CardSelected();
+        EXPECT_FALSE(gc().choosingCard) << "turn " << turn;
+        gc().SetTurnCount(5);
+        EXPECT_EQ(frozen->iceCardLevel(), 4 - turn);
+    }
+    EXPECT_TRUE(gc().listIceCard.empty());
+    EXPECT_FALSE(frozen->icedCard->activeSelf());
+    frozen->CardSelected();
+    EXPECT_EQ(gc().choosingCard, frozen);
+}
+
+TEST_F(SpecialsTest, SwapTradesKindAndValueOfTwoCardsInTheirPlaces) {
+    StartBoard();
+    Card* potion = FindCard(CardType::HP);
+    Card* archer = FindCard(CardType::ARCHER3);
+    ASSERT_TRUE(potion && archer);
+    const int potionValue = potion->cardValue;
+    const int archerValue = archer->cardValue;
+    ASSERT_EQ(potionValue, GameManager::cardAtkData.HP.attack);
+    ASSERT_EQ(archerValue, GameManager::cardAtkData.ARCHER3.attack);
+    ASSERT_NE(potionValue, archerValue);
+
+    // Put the two cards where this seed's picks fall.
+    const int32_t seed = 77;
+    Random predict(seed);
+    const int a = predict.Int(0, 23);
+    int b = predict.Int(0, 23);
+    while (b == a) b = predict.Int(0, 23);
+    PlaceAt(potion, a);
+    PlaceAt(archer, b);
+    const Vec3 potionPlace = potion->gameObject()->transform.localPosition;
+    engine().random().InitState(seed);
+    gc().SkillChangePos();
+
+    EXPECT_EQ(potion->type(), CardType::ARCHER3);
+    EXPECT_EQ(potion->cardModule()->type, CardType::ARCHER3);
+    EXPECT_EQ(potion->cardValue, archerValue);
+    EXPECT_EQ(archer->type(), CardType::HP);
+    EXPECT_EQ(archer->cardValue, potionValue);
+    // Places and faces stay; the swap animation plays on both.
+    EXPECT_EQ(potion->gameObject()->transform.localPosition.x, potionPlace.x);
+    EXPECT_EQ(potion->faceType(), CardFaceType::FACE_DOWN);
+    EXPECT_TRUE(potion->IsAnimating());
+    EXPECT_TRUE(archer->IsAnimating());
+    RunSeconds(1.2);
+    EXPECT_FALSE(potion->IsAnimating());
+
+    // Its picture is the archer's the next time it turns up.
+    potion->SetFaceType(CardFaceType::FACE_UP);
+    RunSeconds(0.3);
+    EXPECT_EQ(potion->currentIcon->sprite, GameDefine::instance->GetCardModuleByType(CardType::ARCHER3)->sprite);
+    EXPECT_EQ(archer->currentIcon->sprite, GameDefine::instance->GetCardModuleByType(CardType::ARCHER3)->sprite);
+}
+
+TEST_F(SpecialsTest, MudBuriesTheFirstPicksPairButNothingForTheWildCard) {
+    StartBoard();
+    const int32_t seed = 5;
+    const int a = Random(seed).Int(0, 23);
+
+    // The wild card: nothing removed.
+    PlaceAt(FindCard(CardType::X2), a);
+    engine().random().InitState(seed);
+    gc().SkillRemoveCard();
+    EXPECT_EQ(gc().listCardActive.size(), 25u);
+    EXPECT_TRUE(gc().listCardInactive.empty());
+    EXPECT_EQ(log().Count("Remove Card from active"), 1);
+    EXPECT_FALSE(log().Contains("No Cards Left - Reset Board"));
+
+    // A warrior card: it and its partner leave play, locked, in that order.
+    Card* picked = nullptr;
+    Card* partner = nullptr;
+    for (const auto& c : gc().listCardActive)
+        if (c->type() == CardType::WARRIOR2) (picked ? partner : picked) = c.get();
+    ASSERT_TRUE(picked && partner);
+    PlaceAt(picked, a);
+    engine().random().InitState(seed);
+    gc().SkillRemoveCard();
+    EXPECT_EQ(gc().listCardActive.size(), 23u);
+    ASSERT_EQ(gc().listCardInactive.size(), 2u);
+    EXPECT_EQ(gc().listCardInactive[0].get(), picked);
+    EXPECT_EQ(gc().listCardInactive[1].get(), partner);
+    for (Card* c : {picked, partner}) {
+        EXPECT_EQ(IndexOf(c), -1);
+        EXPECT_TRUE(c->lockedCard->activeSelf());
+        EXPECT_FALSE(c->col2D->enabled);
+        c->CardSelected();
+        EXPECT_FALSE(gc().choosingCard);
+    }
+}
+
+TEST_F(SpecialsTest, CounterShowsZeroForASecondAfterTheMonstersTurnThenItsTurns) {
+    StartBoard();
+    gc().SetHp(1000);
+    const int turns = gc().monster->turn;
+    ASSERT_GE(turns, 1);
+    gc().SetTurnCount(0);
+    EXPECT_EQ(gc().turnCount(), 0);
+    EXPECT_EQ(TextOf(gc().tMonsterTurnCount), "0");
+    RunSeconds(0.95);
+    EXPECT_EQ(TextOf(gc().tMonsterTurnCount), "0");
+    RunSeconds(0.1);
+    EXPECT_EQ(gc().turnCount(), turns);
+    EXPECT_EQ(TextOf(gc().tMonsterTurnCount), std::to_string(turns));
+}
+
+TEST_F(SpecialsTest, MismatchAtOneBringsTheMonstersTurnThroughTheTaps) {
+    StartBoard();
+    gc().SetHp(1000);
+    gc().SetPlayerShieldLevel(0);
+    gc().SetTurnCount(1);
+    Card* first = FindCard(CardType::WARRIOR1);
+    Card* second = FindCard(CardType::SHIELD);
+    ASSERT_TRUE(first && second);
+    first->CardSelected();
+    second->CardSelected();
+    RunSeconds(1.05);  // NotMatch: the counter reaches 0 and the monster acts
+    EXPECT_EQ(TextOf(gc().tMonsterTurnCount), "0");
+    EXPECT_TRUE(log().Contains("Special Attack") || log().Contains("Enemy has"));
+    RunSeconds(0.5);
+    EXPECT_LT(gc().hp(), 1000);
+    RunSeconds(0.6);
+    EXPECT_EQ(gc().turnCount(), gc().monster->turn);
+}
+
+TEST_F(SpecialsTest, SpecialIconsHideWhenTheNextMonsterComes) {
+    Load(2);
+    UseMonster(Specials::Bleeding);
+    EXPECT_TRUE(Shown(gc().enemyBleedIcon));
+    gc().RemoveEnemyIcon();
+    for (const auto& icon : {gc().enemySwapIcon, gc().enemyIceIcon, gc().enemyRemoveIcon, gc().enemyPoisonIcon,
+                             gc().enemyBleedIcon, gc().enemyWitherIcon})
+        EXPECT_FALSE(Shown(icon));
+    UseMonster(Specials::Mud);
+    EXPECT_TRUE(Shown(gc().enemyRemoveIcon));
+    EXPECT_FALSE(Shown(gc().enemyBleedIcon));
+}
+
+}  // namespace
+}  // namespace lumora::test
