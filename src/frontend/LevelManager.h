@@ -1,11 +1,31 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace lumora {
 
-// Level select. For now only the stage being browsed; the level-select screen grows here.
-class LevelManager {
+// Level select's stage pager: one page of level buttons per stage, one page shown at a time,
+// next/previous buttons that grey out at the ends. The page being browsed is remembered for the
+// whole run (not saved), and the battle reads it to find its level record's folder.
+class LevelManager : public Component {
 public:
     static inline int currentStage = 0;  // 0-based; level records live under Stage_<currentStage + 1>
+
+    std::vector<Ref<GameObject>> stages;  // (scene) one page per stage, in stage order
+    Ref<Button> nextBtn;                  // (scene)
+    Ref<Button> prevBtn;                  // (scene)
+
+    void Start() override;
+    void Update() override;
+
+    void NextStage();
+    void PreviousStage();
+
+private:
+    void ShowPage(int index, bool shown);
 };
 
 }  // namespace lumora

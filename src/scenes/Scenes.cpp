@@ -3,7 +3,9 @@
 #include "frontend/Splash.h"
 #include "platform/ui/Image.h"
 #include "scenes/MonsterTemplates.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PlayScene.h"
+#include "scenes/SelectLevelScene.h"
 
 namespace lumora {
 
@@ -18,6 +20,8 @@ void Scenes::RegisterAll(Engine& engine) {
     MonsterTemplates::Register(engine);
     engine.RegisterScene(kSplash, &Scenes::BuildSplash);
     engine.RegisterScene(kPlay, &PlayScene::Build);
+    engine.RegisterScene(kMenu, &MenuScene::Build);
+    engine.RegisterScene(kSelectLevel, &SelectLevelScene::Build);
 }
 
 }  // namespace lumora

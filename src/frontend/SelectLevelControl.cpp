@@ -1,0 +1,21 @@
+#include "frontend/SelectLevelControl.h"
+
+#include "frontend/LoadSceneFading.h"
+#include "platform/core/Engine.h"
+
+namespace lumora {
+
+void SelectLevelControl::Awake() { instance = this; }
+
+void SelectLevelControl::MenuClick() {
+    engine().time().timeScale = 1.0f;
+    LoadSceneFading::LoadScene("scn_menu");
+}
+
+void SelectLevelControl::ShowShop() {
+    if (GameObject* shop = shopPopup.get()) shop->SetActive(true);
+}
+
+void SelectLevelControl::Play() { LoadSceneFading::LoadScene("scn_play"); }
+
+}  // namespace lumora

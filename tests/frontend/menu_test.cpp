@@ -1,0 +1,124 @@
+// The main menu in the real scene: its first-frame steps, the hero figures it registers with the
+// equipment inventory, the play button, and the doors to the screens of later updates.
+#include <gtest/gtest.h>
+
+#include "frontend/AudioManager.h"
+#include "frontend/MenuControl.h"
+#include "heroes/CharacterManagerMaster.h"
+#include "platform/services/Analytics.h"
+#include "support/PlaySceneFixture.h"
+
+namespace lumora::test {
+namespace {
+
+class MenuTest : public PlaySceneFixture {
+protected:
+    MenuControl* EnterMenu() {
+        engine().LoadSceneNow("scn_menu");
+        RunFrames(2);
+        GameObject* o = engine().Find("MenuControl");
+        return o ? o->GetComponent<MenuControl>() : nullptr;
+    }
+};
+
+TEST_F(MenuTest, FirstFrameReportsSetsTheStateAndPlaysTheMenuMusic) {
+    GameManager::gameState = GameState::SELECT_LEVEL;
+    MenuControl* menu = EnterMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto& events = app().analytics()->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Menu Loaded"), 1);
+    EXPECT_EQ(GameManager::gameState, GameState::MENU);
+    EXPECT_EQ(log().Count("Starting Game"), 1);
+    // The cross-fade ends on the menu theme at half volume.
+    RunSeconds(3.0);
+    AudioManager* audio = AudioManager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_FALSE(audio->listAudioStruct.empty());
+    ASSERT_TRUE(audio->AS_MUSIC);
+    EXPECT_EQ(audio->AS_MUSIC->clip, audio->listAudioStruct[0].clip);
+    EXPECT_EQ(audio->AS_MUSIC->volume, 0.5f);
+}
+
+TEST_F(MenuTest, EnteringTheMenuThreeTimesLeavesThatMenusThreeFigures) {
+    MenuControl* menu = nullptr;
+    for (int visit = 0; visit < 3; ++visit) {
+        menu = EnterMenu();
+        ASSERT_NE(menu, nullptr);
+    }
+    CharacterManagerMaster* inventory = CharacterManagerMaster::instance.get();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_EQ(inventory->allCharacters.size(), 3u);
+    EXPECT_EQ(inventory->allCharacters[0], menu->warriorGO);
+    EXPECT_EQ(inventory->allCharacters[1], menu->archerGO);
+    EXPECT_EQ(inventory->allCharacters[2], menu->axemanGO);
+    EXPECT_EQ(menu->warriorGO->characterType, CharacterType::Warrior);
+    EXPECT_EQ(menu->archerGO->characterType, CharacterType::Archer);
+    EXPECT_EQ(menu->axemanGO->characterType, CharacterType::Mage);
+    for (const auto& figure : inventory->allCharacters) EXPECT_TRUE(figure);
+    EXPECT_EQ(log().Count("Starting Game"), 3);
+}
+
+TEST_F(MenuTest, FiguresOfOtherScreensSurviveTheCleanUp) {
+    // A figure registered by a screen that lives on (the stats panel's) stays in the list.
+    GameObject* keeper = engine().CreateObject("StatsFigure");
+    engine().DontDestroyOnLoad(keeper);
+    CharacterInEditor* kept = keeper->AddComponent<CharacterInEditor>();
+    EnterMenu();
+    CharacterManagerMaster::instance->allCharacters.insert(CharacterManagerMaster::instance->allCharacters.begin(),
+                                                           kept);
+    EnterMenu();
+    const auto& figures = CharacterManagerMaster::instance->allCharacters;
+    ASSERT_EQ(figures.size(), 4u);
+    EXPECT_EQ(figures[0], kept);
+}
+
+TEST_F(MenuTest, PlayLeadsToLevelSelectThroughTheFade) {
+    MenuControl* menu = EnterMenu();
+    ASSERT_TRUE(menu->playButton);
+    Tap(menu->playButton->gameObject());
+    EXPECT_EQ(engine().activeScene(), "scn_menu");
+    ASSERT_TRUE(app().RunUntil([&] { return engine().activeScene() == "scn_select_level"; }, 2.0));
+}
+
+TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
+    MenuControl* menu = EnterMenu();
+    ASSERT_GT(menu->playButton->ListenerCount(), 0u);
+    menu->RemoveListeners();
+    EXPECT_EQ(menu->playButton->ListenerCount(), 0u);
+    Tap(menu->playButton->gameObject());
+    RunSeconds(1.0);
+    EXPECT_EQ(engine().activeScene(), "scn_menu");
+}
+
+TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
+    EnterMenu();
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* title;
+    } doors[] = {{"CustomizeButton", "CustomizationPanel", "Heroes"},
+                 {"EquipmentShopButton", "EquipmentShopPanel", "Equipment"},
+                 {"CardUpgradesButton", "CardUpgradesPanel", "Card Upgrades"},
+                 {"ShopButton", "ShopPanel", "Shop"},
+                 {"SettingsButton", "SettingsPanel", "Settings"}};
+    for (const auto& d : doors) {
+        SCOPED_TRACE(d.button);
+        GameObject* panel = engine().Find(d.panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeSelf());
+        ASSERT_TRUE(Tap(engine().Find(d.button)));
+        EXPECT_TRUE(panel->activeSelf());
+        EXPECT_EQ(panel->FindChild("Title")->GetComponent<Text>()->text, d.title);
+        EXPECT_NE(panel->FindChild("Message")->GetComponent<Text>()->text.find("coming soon"), std::string::npos);
+        // The panel covers the menu: a tap on the play button's place reaches the panel, not it.
+        Tap(engine().Find("PlayButton"));
+        EXPECT_EQ(engine().pendingScene(), "");
+        ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
+        EXPECT_FALSE(panel->activeSelf());
+    }
+    RunSeconds(1.0);
+    EXPECT_EQ(engine().activeScene(), "scn_menu");
+}
+
+}  // namespace
+}  // namespace lumora::test
