@@ -18,7 +18,8 @@ namespace {
 const Color kInk = Color::Hex(0x3A2A1A);
 const Color kGold = Color::Hex(0xE8B13A);
 
-constexpr const char* kRewardItemTemplate = "RewardItem";
+// Distinct from the level popup's box of level select, which is laid out for its own panel.
+constexpr const char* kRewardItemTemplate = "WinRewardItem";
 constexpr float kBoxWidth = 210.0f;
 constexpr float kBoxHeight = 250.0f;
 constexpr float kBoxGap = 20.0f;
