@@ -123,6 +123,12 @@ TEST_F(PowerUpsTest, InstantKillTakesExactlyTheMonstersRemainingHitPoints) {
     EXPECT_EQ(gc().round, roundBefore + 1);
     RunSeconds(2.0);
     EXPECT_TRUE(AllUnlocked());  // 2.5 s lock
+
+    // While the beaten monster is dying there is nothing left to kill: the kill is kept.
+    GameManager::gameSaveData.kill = 1;
+    ASSERT_TRUE(Click("KillBtn"));
+    EXPECT_EQ(GameManager::gameSaveData.kill, 1);
+    EXPECT_TRUE(AllUnlocked());
 }
 
 TEST_F(PowerUpsTest, BossKeepsTheKillButtonLockedUntilTheLockAfterTheNextMonster) {

@@ -279,6 +279,27 @@ TEST_F(SpecialsTest, MudBuriesTheFirstPicksPairButNothingForTheWildCard) {
     }
 }
 
+TEST_F(SpecialsTest, IceAndSwapOnTwoPlayableCardsTakeNoSecondCard) {
+    StartBoard();
+    // Only two cards left in play (say, the monster's turn came as the board emptied): no second
+    // index differs from the first, so there is no second card rather than an endless draw.
+    auto& active = gc().listCardActive;
+    Card* a = FindCard(CardType::WARRIOR1);
+    Card* b = FindCard(CardType::MAGE3);
+    active.assign({Ref<Card>(a), Ref<Card>(b)});
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        engine().random().InitState(seed);
+        gc().SkillIce();
+        ASSERT_FALSE(gc().listIceCard.empty());
+        EXPECT_EQ(gc().listIceCard.back().get(), a);  // index 0, never the last
+        EXPECT_EQ(b->iceCardLevel(), 0);
+        engine().random().InitState(seed);
+        gc().SkillChangePos();
+        EXPECT_EQ(a->type(), CardType::WARRIOR1);
+        EXPECT_EQ(b->type(), CardType::MAGE3);
+    }
+}
+
 TEST_F(SpecialsTest, CounterShowsZeroForASecondAfterTheMonstersTurnThenItsTurns) {
     StartBoard();
     gc().SetHp(1000);
