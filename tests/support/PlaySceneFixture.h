@@ -61,6 +61,7 @@ protected:
     // With `record`, the battle plays that record instead of the shipped one (set after
     // creation, before level start).
     void LoadLevel(int level, int stage = 0, std::optional<LevelData> record = std::nullopt) {
+        SaveChangedRecords();
         GameManager::currentLevel = level;
         LevelManager::currentStage = stage;
         GameManager::gameState = GameState::SELECT_LEVEL;
@@ -79,6 +80,18 @@ protected:
     bool StartLevel(const LevelData& record, double maxSeconds = 6.0) {
         LoadLevel(record);
         return app_->RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, maxSeconds);
+    }
+
+    // The definitions holder loads the save records from disk when the first scene starts, so
+    // a record a test changed in memory beforehand is written first, as the game would have
+    // saved it. Records still at their reset (empty) values are left alone: the loader then
+    // creates the new-game defaults itself.
+    static void SaveChangedRecords() {
+        if (!(GameManager::gameSaveData == GameSaveData{})) GameManager::SaveGameData();
+        if (!(GameManager::cardAtkData == CardAtkData{})) GameManager::SaveCardAtkData();
+        if (!(GameManager::outfitData == Outfits{})) GameManager::SaveOutfitData();
+        if (!(GameManager::weaponData == Weapons{})) GameManager::SaveWeaponData();
+        if (!(GameManager::characterData == Characters{})) GameManager::SaveCharacterData();
     }
 
     void RunSeconds(double seconds) { app_->RunSeconds(seconds); }
