@@ -246,7 +246,9 @@ TEST_F(PowerUpsTest, ManagePowerUpsAddsToTheNamedCounterAndAlwaysSaves) {
         EXPECT_EQ(save.*c.field, before.*c.field + 1);
         EXPECT_EQ(Saved().*c.field, before.*c.field + 1);
         for (const auto& other : counters)
-            if (other.id != c.id) EXPECT_EQ(save.*other.field, before.*other.field);
+            if (other.id != c.id) {
+                EXPECT_EQ(save.*other.field, before.*other.field);
+            }
     }
     // The count texts are not refreshed.
     EXPECT_EQ(TextOf(gc().matchText), "1");

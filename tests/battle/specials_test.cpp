@@ -176,7 +176,9 @@ TEST_F(SpecialsTest, IceNeverPicksTheLastCardFirstAndFreezesOneOrTwoCardsForFour
         sizes.insert(static_cast<int>(gc().listIceCard.size()));
         EXPECT_NE(gc().listIceCard[0].get(), last);
         firstPicks.insert(IndexOf(gc().listIceCard[0].get()));
-        if (gc().listIceCard.size() == 2) EXPECT_NE(gc().listIceCard[0], gc().listIceCard[1]);
+        if (gc().listIceCard.size() == 2) {
+            EXPECT_NE(gc().listIceCard[0], gc().listIceCard[1]);
+        }
         for (const auto& c : gc().listIceCard) {
             EXPECT_EQ(c->iceCardLevel(), 4);
             EXPECT_TRUE(c->icedCard->activeSelf());
