@@ -71,8 +71,9 @@ Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     if (gc->monsterHp() <= 0) co_return;
     co_await WaitRealtime(0.5f);
     gc = GameplayControl::instance.get();
+    // Out of turns with the monster still alive: the battle is lost.
     if (!gc) co_return;
-    if (gc->turnsLeft == 0 && gc->levelData && gc->levelData->gameMode == GameMode::Turns) gc->GameOver();
+    if (gc->OutOfTurns()) gc->GameOver();
 }
 
 Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
@@ -95,7 +96,7 @@ Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
     co_await WaitRealtime(0.5f);
     gc = GameplayControl::instance.get();
     if (!gc || !strikes) co_return;
-    if (gc->turnsLeft == 0 && gc->levelData && gc->levelData->gameMode == GameMode::Turns) gc->GameOver();
+    if (gc->OutOfTurns()) gc->GameOver();
 }
 
 Routine Character::TakeDmgPlayer(int _dmg, bool crit) {
