@@ -271,6 +271,16 @@ TEST_F(BoardTest, CardValueIsZeroInItsFirstSecondAndTheWildCardKeepsZero) {
     RunSeconds(5.0);
     for (Card* c : CardsOf(CardType::WARRIOR1)) EXPECT_EQ(c->cardValue, 9);
     for (Card* c : CardsOf(CardType::X2)) EXPECT_EQ(c->cardValue, 0);
+
+    // A kind without a definition (never dealt) plays by its type, with no picture.
+    Card* odd = gc().listCardActive.front().get();
+    const int value = odd->cardValue;
+    odd->SetType(CardType::RED);
+    ASSERT_TRUE(odd->cardModule());
+    EXPECT_EQ(odd->cardModule()->type, CardType::RED);
+    EXPECT_TRUE(odd->cardModule()->sprite.Empty());
+    odd->GetCardValue("RED");
+    EXPECT_EQ(odd->cardValue, value);
 }
 
 TEST_F(BoardTest, CardShowsItsFaceFromSecondOneToFourThenTurnsDown) {

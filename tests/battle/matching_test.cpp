@@ -6,6 +6,7 @@
 #include "battle/BoardFixture.h"
 #include "combat/Character.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 
 namespace lumora::test {
 namespace {
@@ -378,6 +379,16 @@ TEST_F(MatchingTest, FrozenCardThawsOneLevelPerCountedTurn) {
     ASSERT_TRUE(TapCard(once));
     EXPECT_EQ(Take(), before);
 
+    // Shown and turned down again while frozen (a reveal): the ice stays in place of the back.
+    once->SetFaceType(CardFaceType::FACE_UP);
+    RunSeconds(0.25);
+    EXPECT_TRUE(Shown(once->activeCard));
+    once->SetFaceType(CardFaceType::FACE_DOWN);
+    RunSeconds(0.25);
+    EXPECT_FALSE(Shown(once->activeCard));
+    EXPECT_FALSE(Shown(once->notActiveCard));
+    EXPECT_TRUE(Shown(once->icedCard));
+
     mismatch();
     EXPECT_EQ(once->iceCardLevel(), 1);
     EXPECT_EQ(twice->iceCardLevel(), 0) << "listed twice, thawed twice";
@@ -423,25 +434,30 @@ TEST_F(MatchingTest, FrozenPartnerTakenByTheWildCardLeavesTheFrozenList) {
 }
 
 TEST_F(MatchingTest, TurnsLevelIsLostTwoSecondsAfterTheSecondTapOfTheLastTurn) {
-    ReadyToPlay(GameMode::Turns);
-    gc().turnsLeft = 1;
-    Card* a = CardsOf(CardType::WARRIOR1)[0];
-    Card* b = OtherThan(CardType::WARRIOR1);
-    ASSERT_TRUE(TapCard(a));
-    ASSERT_TRUE(TapCard(b));
-    RunSeconds(0.9);
-    EXPECT_EQ(gc().turnsLeft, 1);
-    RunSeconds(0.2);
-    EXPECT_EQ(gc().turnsLeft, 0);
-    EXPECT_EQ(TextOf(gc().gameModeUICounterText), "00");
-    EXPECT_NE(GameManager::gameState, GameState::LOSE);
-    RunSeconds(0.8);
-    EXPECT_NE(GameManager::gameState, GameState::LOSE);
-    EXPECT_EQ(log().Count("GameOver Activated"), 0);
-    RunSeconds(0.2);
-    EXPECT_EQ(GameManager::gameState, GameState::LOSE);
-    EXPECT_EQ(log().Count("GameOver Activated"), 1);
-    EXPECT_TRUE(Shown(gc().losePopup));
+    // 0 turns left at the tap: a killing hit took the last turn without a loss.
+    for (int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        ReadyToPlay(GameMode::Turns);
+        gc().turnsLeft = left;
+        Card* a = CardsOf(CardType::WARRIOR1)[0];
+        Card* b = OtherThan(CardType::WARRIOR1);
+        ASSERT_TRUE(TapCard(a));
+        ASSERT_TRUE(TapCard(b));
+        RunSeconds(0.9);
+        EXPECT_EQ(gc().turnsLeft, left);
+        RunSeconds(0.2);
+        EXPECT_EQ(gc().turnsLeft, left - 1);
+        EXPECT_EQ(TextOf(gc().gameModeUICounterText), TwoDigits(left - 1));
+        EXPECT_NE(GameManager::gameState, GameState::LOSE);
+        RunSeconds(0.8);
+        EXPECT_NE(GameManager::gameState, GameState::LOSE);
+        EXPECT_EQ(log().Count("GameOver Activated"), 0);
+        RunSeconds(0.2);
+        EXPECT_EQ(GameManager::gameState, GameState::LOSE);
+        EXPECT_EQ(log().Count("GameOver Activated"), 1);
+        EXPECT_TRUE(Shown(gc().losePopup));
+        log().Clear();
+    }
 }
 
 TEST_F(MatchingTest, SecondCardTicksTheMonsterStatusByItsStartingHitPoints) {
@@ -465,6 +481,36 @@ TEST_F(MatchingTest, SecondCardTicksTheMonsterStatusByItsStartingHitPoints) {
         RunSeconds(1.3);
         gc().SetTurnCount(50);
     }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(MatchingTest, SecondCardTicksThePartysSpecialOrHidesItsIcons) {
+    ReadyToPlay();
+    // No special on the party: the second card hides the party's status icons.
+    gc().specialTurns = 0;
+    gc().poisonIcon->SetActive(true);
+    ASSERT_TRUE(TapCard(CardsOf(CardType::WARRIOR1)[0]));
+    EXPECT_TRUE(Shown(gc().poisonIcon)) << "the first card ticks nothing";
+    ASSERT_TRUE(TapCard(CardsOf(CardType::ARCHER1)[0]));
+    EXPECT_FALSE(Shown(gc().poisonIcon));
+    RunSeconds(1.3);
+
+    // Withering on the party: the second card starts its tick of specialAmount.
+    gc().specialTurns = 2;
+    gc().specialAmount = 7;
+    gc().currentSpecial = Specials::Wither;
+    const int hp = gc().hp();
+    ASSERT_TRUE(TapCard(CardsOf(CardType::WARRIOR1)[0]));
+    EXPECT_EQ(gc().specialTurns, 2);
+    ASSERT_TRUE(TapCard(CardsOf(CardType::ARCHER1)[0]));
+    ASSERT_TRUE(app().RunUntil([&] { return gc().hp() != hp; }, 3.0));
+    EXPECT_EQ(gc().hp(), hp - 7);
+    EXPECT_EQ(gc().specialTurns, 1);
 }
 
 }  // namespace
