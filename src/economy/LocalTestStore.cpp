@@ -1,0 +1,130 @@
+#include "economy/LocalTestStore.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace lumora {
+namespace {
+
+const Color kInk = Color::Hex(0x3A2A1A);
+const Color kLight = Color::Hex(0xF4EEDC);
+const Color kWarn = Color::Hex(0xB0301C);
+
+GameObject* Child(GameObject* parent, const char* name, float x, float y, float w, float h) {
+    GameObject* o = parent->CreateChild(name);
+    o->transform.localPosition = {x, y, 0.0f};
+    o->transform.size = {w, h};
+    return o;
+}
+
+Text* Label(GameObject* o, std::string text, float size, Color color, FontFace font = FontFace::Text) {
+    auto* t = o->AddComponent<Text>();
+    t->text = std::move(text);
+    t->fontSize = size;
+    t->color = color;
+    t->font = font;
+    return t;
+}
+
+// Holds the purchase's answer; reports Cancelled if the dialog goes without an answer.
+class TestStoreDialog final : public Component {
+public:
+    std::function<void(PurchaseResult)> done;
+    std::string productId;
+
+    void Answer(PurchaseResult result) {
+        auto fn = std::exchange(done, nullptr);
+        if (!fn) return;
+        Log::Write(std::string("Test store: ") + (result == PurchaseResult::Completed ? "bought " : "cancelled ") +
+                   productId + " (nothing charged)");
+        engine().Destroy(gameObject());
+        fn(result);
+    }
+    void OnDestroy() override {
+        if (auto fn = std::exchange(done, nullptr)) {
+            Log::Write("Test store: cancelled " + productId + " (dialog closed)");
+            fn(PurchaseResult::Cancelled);
+        }
+    }
+};
+
+Button* DialogButton(GameObject* panel, const char* name, const char* sheet, const char* caption, float x,
+                     float y) {
+    GameObject* o = Child(panel, name, x, y, 340, 140);
+    o->AddComponent<Image>()->sprite = Sprite{sheet, 0};
+    auto* b = o->AddComponent<Button>();
+    Label(Child(o, "Label", 0, 0, 340, 140), caption, 56.0f, kLight, FontFace::TextBold);
+    return b;
+}
+
+}  // namespace
+
+LocalTestStore::LocalTestStore(Engine& engine) : engine_(engine) {}
+
+GameObject* LocalTestStore::dialog() const {
+    GameObject* o = dialog_.get();
+    return (o && !o->destroyPending()) ? o : nullptr;
+}
+
+void LocalTestStore::SetListing(const std::string& productId, Listing listing) {
+    listings_[productId] = std::move(listing);
+}
+
+const LocalTestStore::Listing* LocalTestStore::FindListing(const std::string& productId) const {
+    auto it = listings_.find(productId);
+    return it == listings_.end() ? nullptr : &it->second;
+}
+
+void LocalTestStore::Buy(const std::string& productId, std::function<void(PurchaseResult)> done) {
+    if (Showing()) {
+        Log::Write("Test store: a purchase is already waiting; " + productId + " failed");
+        if (done) done(PurchaseResult::Failed);
+        return;
+    }
+    const Listing* listing = FindListing(productId);
+    engine_.BeginBatch();
+    GameObject* root = engine_.CreateObject("TestStoreDialog");
+    root->sortingOrder = kOverlayOrder;
+    root->transform.size = {kCanvasWidth, kCanvasHeight};
+    auto* shade = root->AddComponent<Image>();
+    shade->color = Color::Hex(0x000000, 0.75f);
+    shade->raycastTarget = true;  // the dimmed backdrop takes every tap that misses the buttons
+    auto* view = root->AddComponent<TestStoreDialog>();
+    view->done = std::move(done);
+    view->productId = productId;
+
+    GameObject* panel = Child(root, "Panel", 0, 0, 900, 900);
+    panel->AddComponent<Image>()->sprite = Sprite{"UI/PanelParchment", 0};
+    Label(Child(panel, "Title", 0, 340, 820, 100), "Test Store", 72.0f, kInk, FontFace::Display);
+    Label(Child(panel, "Notice", 0, 250, 820, 60), "Desktop test purchase - nothing is charged", 38.0f, kWarn);
+    Label(Child(panel, "ProductName", 0, 110, 820, 100), listing ? listing->name : productId, 56.0f, kInk,
+          FontFace::TextBold);
+    Label(Child(panel, "Price", 0, -20, 820, 100), listing ? listing->price : "", 64.0f, kInk, FontFace::Display);
+    Label(Child(panel, "Question", 0, -130, 820, 60), "Confirm this test purchase?", 40.0f, kInk);
+
+    Ref<TestStoreDialog> ref(view);
+    DialogButton(panel, "BuyButton", "UI/ButtonGreen", "Buy", 200, -300)->AddListener([ref] {
+        if (auto* v = ref.get()) v->Answer(PurchaseResult::Completed);
+    });
+    DialogButton(panel, "CancelButton", "UI/ButtonRed", "Cancel", -200, -300)->AddListener([ref] {
+        if (auto* v = ref.get()) v->Answer(PurchaseResult::Cancelled);
+    });
+    dialog_ = root;
+    engine_.EndBatch();
+    Log::Write("Test store: confirm " + productId);
+}
+
+void InstallLocalTestStore(Engine& engine) {
+    if (!engine.services()) engine.SetServices(std::make_unique<Services>());
+    engine.services()->purchases = std::make_unique<LocalTestStore>(engine);
+}
+
+}  // namespace lumora

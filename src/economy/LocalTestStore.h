@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/services/Purchases.h"
+
+namespace lumora {
+
+class Engine;
+class GameObject;
+
+// The desktop build's in-app store: a TEST store. Nothing is ever charged. Each purchase asks
+// the player to confirm in a dialog drawn by the game (a parchment panel labelled "Test Store"
+// with the product's name and shown price, and "Buy" and "Cancel" buttons); "Buy" reports the
+// purchase completed, "Cancel" reports it cancelled. The dialog is a root object over the
+// scene that swallows taps while shown; it does not survive a scene change (leaving the scene
+// cancels the purchase, so nothing is completed for a shop that is gone).
+// One purchase at a time: a purchase started while the dialog is open fails at once.
+class LocalTestStore final : public PurchaseService {
+public:
+    static constexpr int kOverlayOrder = 9000;
+
+    struct Listing {
+        std::string name;   // "1,050 Coins"
+        std::string price;  // "$0.99"
+    };
+
+    explicit LocalTestStore(Engine& engine);
+
+    bool Available() const override { return true; }
+    void Buy(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+
+    // What the dialog shows for a product; an unlisted product shows its identifier.
+    void SetListing(const std::string& productId, Listing listing);
+    const Listing* FindListing(const std::string& productId) const;
+
+    bool Showing() const { return dialog() != nullptr; }
+    // The dialog's root while a purchase waits for the player, else nullptr.
+    GameObject* dialog() const;
+
+private:
+    Engine& engine_;
+    Ref<GameObject> dialog_;
+    std::map<std::string, Listing> listings_;
+};
+
+// Gives the engine the local test store (the desktop app calls this at start-up).
+void InstallLocalTestStore(Engine& engine);
+
+}  // namespace lumora
