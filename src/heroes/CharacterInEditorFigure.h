@@ -17,7 +17,7 @@ class CharacterInEditor;
 // The figure draws itself from its hero record before its first frame (or when OnShow runs).
 struct CharacterInEditorFigure {
     // Height of the doll from the feet to the top of the hair, in art pixels.
-    static constexpr float kHeight = 290.0f;
+    static constexpr float kHeight = 312.0f;
 
     static CharacterInEditor* Build(GameObject* parent, const std::string& name, CharacterType type, Vec2 pos,
                                     float scale = 1.0f);
