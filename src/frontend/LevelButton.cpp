@@ -126,7 +126,9 @@ void LevelButton::Start() {
         Show(locked, false);
         Show(bossNotComplete, true);
     } else if (level > maxLevel && boss) {
+        // A locked boss level looks locked too; its marker says what waits there.
         if (Button* b = thisButton.get()) b->interactable = false;
+        SetSprite(levelImage, levelLocked);
         Show(locked, true);
         Show(bossNotComplete, true);
     } else {

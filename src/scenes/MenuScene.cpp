@@ -48,7 +48,8 @@ CharacterInEditor* MenuScene::BuildHeroFigure(GameObject* parent, const std::str
     GameObject* frame = ui::MakeImage(parent, name + "Frame", {x, 0}, {300, 430}, {"UI/PanelDark", 0})->gameObject();
     Text* caption = ui::MakeText(frame, "Name", {0, -165}, {280, 70}, name, 48.0f, kGold);
     caption->font = FontFace::Display;
-    return CharacterInEditorFigure::Build(frame, name, type, {0, -110}, 1.0f);
+    // The figure stands on the frame with its name below its feet.
+    return CharacterInEditorFigure::Build(frame, name, type, {0, 18}, 1.1f);
 }
 
 void MenuScene::Build(Engine& engine) {

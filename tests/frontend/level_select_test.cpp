@@ -82,10 +82,10 @@ TEST_F(LevelSelectTest, NewGameOpensLevelOneAndLocksEveryLaterLevel) {
         EXPECT_FALSE(Interactable(level));
         EXPECT_TRUE(ChildShown(level, "Locked"));
         EXPECT_FALSE(ChildShown(level, "Unlocked"));
-        // Boss levels keep their marker while locked; the others show the locked picture.
-        const bool boss = Level(level)->HasLevelRecord() && (level == 5 || level == 6 || level == 15);
+        // Boss levels keep their marker while locked.
+        const bool boss = level == 5 || level == 6 || level == 15;
         EXPECT_EQ(ChildShown(level, "BossNotComplete"), boss);
-        if (!boss) EXPECT_EQ(Picture(level), "UI/PanelDark");
+        EXPECT_EQ(Picture(level), "UI/PanelDark");
         EXPECT_EQ(ButtonObject(level)->FindChild("Number")->GetComponent<Text>()->text, std::to_string(level));
     }
     // The locked button does nothing when pressed.
