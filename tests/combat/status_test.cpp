@@ -12,6 +12,7 @@
 #include "combat/PoisonLoseEffect.h"
 #include "combat/WitherLoseEffect.h"
 #include "data/WeaponData.h"
+#include "heroes/CharacterManagerMaster.h"
 #include "platform/core/Random.h"
 #include "battle/PlayReadyFixture.h"
 
@@ -154,6 +155,46 @@ TEST_F(StatusTest, ZeroRollAfterASuccessInTheSameAttackEndsTheEffect) {
     RunSeconds(1.6);
     EXPECT_FALSE(enemy().poisoned);
     EXPECT_FALSE(Shown(gc().enemyPoisonedIcon));
+}
+
+TEST_F(StatusTest, HeroAttackWithAPoisonWeaponPoisonsTheMonsterAndTheNextTurnTicks) {
+    StartBoard();
+    gc().SetHp(100000);
+    gc().SetMonsterHp(100000);
+    gc().monster->hp = 300;  // ticks of 15 to 30
+    // The warrior's worn weapon, as the catalog holds it, learns to poison.
+    const WeaponData* worn = warrior().wornWeapon();
+    ASSERT_NE(worn, nullptr);
+    WeaponData* entry = nullptr;
+    for (WeaponData* w : CharacterManagerMaster::instance->listAllWeapons)
+        if (w == worn) entry = w;
+    ASSERT_NE(entry, nullptr);
+    entry->posion = true;
+    entry->bleed = entry->wither = false;
+
+    engine().random().InitState(SeedWhere([](Random& r) { return r.Int(0, 2) == 1; }));
+    warrior().Attack(1, false, true);
+    EXPECT_EQ(gc().poisonedTurns, 1);
+    EXPECT_TRUE(enemy().poisoned);
+    RunSeconds(0.8);
+    EXPECT_TRUE(Shown(gc().enemyPoisonedIcon));
+    EXPECT_EQ(TextOf(gc().enemyPoisonedIconText), "1");
+
+    const int before = gc().monsterHp();
+    MismatchTurn();
+    EXPECT_EQ(log().Count("Do Poison Effect Here!"), 1);
+    RunSeconds(0.8);
+    const int loss = before - gc().monsterHp();
+    EXPECT_GE(loss, 15);
+    EXPECT_LE(loss, 30);
+    EXPECT_EQ(gc().poisonedTurns, 0);
+    RunSeconds(0.8);  // the tick's end: its count is spent
+    EXPECT_FALSE(enemy().poisoned);
+    EXPECT_FALSE(Shown(gc().enemyPoisonedIcon));
+    // The next turn no longer ticks.
+    RunSeconds(1.5);
+    MismatchTurn();
+    EXPECT_EQ(log().Count("Do Poison Effect Here!"), 1);
 }
 
 TEST_F(StatusTest, MonsterTickAmountsFollowItsStartingHitPointsPerHundred) {
