@@ -1,0 +1,71 @@
+#include "sim/BattleObserver.h"
+
+#include "battle/Card.h"
+#include "battle/GameplayControl.h"
+#include "platform/core/Log.h"
+
+namespace lumora::sim {
+
+BattleObserver::BattleObserver(BattleReport& report) : report_(report) {
+    sinkToken_ = Log::AddSink([this](LogLevel, const std::string& line) { OnLogLine(line); });
+}
+
+BattleObserver::~BattleObserver() { Log::RemoveSink(sinkToken_); }
+
+void BattleObserver::OnLogLine(const std::string& line) {
+    // A mismatch resolves with "Next turn"; a skill the monster uses announces itself.
+    if (line == "Next turn") {
+        ++report_.mismatches;
+    } else if (line == "Enemy has Ice Special" || line == "Enemy has Mud special" || line == "Enemy has Swap special" ||
+               line == "Enemy has Poison special" || line == "Enemy has Bleeding special" ||
+               line == "Enemy has Wither special") {
+        ++report_.specialsUsed;
+    }
+}
+
+void BattleObserver::AfterFrame(const GameplayControl& gc) {
+    // Monsters as they enter.
+    if (gc.monster.get() != monster_) {
+        monster_ = gc.monster.get();
+        monsterKeep_ = gc.monster;
+        if (monster_) {
+            MonsterReport m;
+            m.hp = monster_->hp;
+            m.atk = monster_->atk;
+            m.turn = monster_->turn;
+            if (gc.levelData && gc.round >= 0 && gc.round < static_cast<int>(gc.levelData->enemies.size())) {
+                m.tier = gc.levelData->enemies[static_cast<size_t>(gc.round)].enemieTiers;
+                m.special = gc.levelData->enemies[static_cast<size_t>(gc.round)].special;
+            }
+            report_.monsters.push_back(m);
+            lastMonsterHp_ = gc.monsterHp();
+        }
+    } else if (monster_) {
+        if (gc.monsterHp() < lastMonsterHp_) report_.damageDealt += lastMonsterHp_ - gc.monsterHp();
+        lastMonsterHp_ = gc.monsterHp();
+    }
+
+    if (lastHp_ >= 0 && gc.hp() < lastHp_) report_.damageTaken += lastHp_ - gc.hp();
+    lastHp_ = gc.hp();
+
+    // Pairs completed: cards of the board that turned to the matched side this frame (two for
+    // a pair, three for a wild-card pair).
+    int newlyMatched = 0;
+    bool newBoard = false;
+    for (const Ref<Card>& ref : gc.listCardInactive) {
+        const Card* c = ref.get();
+        if (!c || matchedCards_.count(c)) continue;
+        // Locked (mud) cards and a wild card left over at a reset are out of play unmatched.
+        const bool matched = c->activeBackgroundSprite && !c->matchedSprite.Empty() &&
+                             c->activeBackgroundSprite->sprite == c->matchedSprite;
+        if (!matched) continue;
+        matchedCards_.insert(c);
+        ++newlyMatched;
+    }
+    for (const Ref<Card>& ref : gc.listCardActive)
+        if (const Card* c = ref.get(); c && boardCards_.insert(c).second) newBoard = true;
+    if (newBoard && !gc.listCardActive.empty()) ++report_.boards;
+    report_.matches += newlyMatched / 2;
+}
+
+}  // namespace lumora::sim

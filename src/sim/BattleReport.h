@@ -1,0 +1,52 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/GameTypes.h"
+
+namespace lumora::sim {
+
+// One monster that entered the battle, as it was created.
+struct MonsterReport {
+    int hp = 0;
+    int atk = 0;
+    int turn = 0;
+    EnemieTiers tier = EnemieTiers::one;
+    Specials special = Specials::None;
+};
+
+// The result of one simulated battle. docs/sim.md describes every key of its JSON form.
+struct BattleReport {
+    int level = 0;
+    int64_t seed = 0;
+    std::string strategy;
+    std::string outcome = "timeout";  // win, lose-hp, lose-time, lose-turns, timeout
+    int stars = 0;
+    int turns = 0;
+    double gameSeconds = 0.0;
+    int matches = 0;
+    int mismatches = 0;
+    std::vector<MonsterReport> monsters;
+    int damageDealt = 0;
+    int damageTaken = 0;
+    int specialsUsed = 0;
+    int continues = 0;
+    int hpLeft = 0;          // the party's hit points at the end
+    int monstersBeaten = 0;  // the controller's round at the end
+    int powerUpsUsed = 0;
+    int boards = 0;
+    long frames = 0;
+    std::vector<std::string> invariantViolations;
+
+    bool Won() const { return outcome == "win"; }
+    // Keys in a fixed order, so equal battles print byte for byte the same.
+    nlohmann::ordered_json ToJson() const;
+};
+
+const char* TierName(EnemieTiers tier);
+const char* SpecialName(Specials special);
+
+}  // namespace lumora::sim

@@ -1,0 +1,226 @@
+#include "sim/BattleRunner.h"
+
+#include <memory>
+
+#include "battle/GameplayControl.h"
+#include "combat/WinPopupControl.h"
+#include "combat/LevelData.h"
+#include "data/GameManager.h"
+#include "data/SaveStore.h"
+#include "frontend/LevelButton.h"
+#include "frontend/LevelManager.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/io/Resources.h"
+#include "scenes/Scenes.h"
+#include "sim/BattleObserver.h"
+#include "sim/BoardView.h"
+#include "sim/InvariantChecker.h"
+#include "sim/SimSeed.h"
+#include "sim/StrategyFactory.h"
+
+namespace lumora::sim {
+
+namespace {
+
+constexpr int kMaxStages = 64;
+constexpr int kNewLevelGems = 1;
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+int StarsShown(const GameplayControl& gc) {
+    const GameObject* popup = gc.winPopup.get();
+    const WinPopupControl* win = popup ? popup->GetComponent<WinPopupControl>() : nullptr;
+    if (!win) return 0;
+    int n = 0;
+    for (const Ref<Image>& star : win->listStars)
+        if (star && star->gameObject()->activeSelf()) ++n;
+    return n;
+}
+
+// The tutorial or intro panel showing, if any: game time stands still until it is closed.
+GameObject* OpenTutorial(const GameplayControl& gc) {
+    for (const Ref<GameObject>* p : {&gc.introGO, &gc.swapTut, &gc.iceTut, &gc.mudTut, &gc.poisonTut, &gc.bleedTut,
+                                     &gc.witherTut})
+        if (Shown(*p)) return p->get();
+    return nullptr;
+}
+
+const char* LossCause(const GameplayControl& gc) {
+    if (gc.hp() <= 0) return "lose-hp";
+    const GameMode mode = gc.levelData ? gc.levelData->gameMode : GameMode::None;
+    if (mode == GameMode::Timed) return "lose-time";
+    if (mode == GameMode::Turns) return "lose-turns";
+    return "lose-hp";
+}
+
+// A battle in progress: the engine, the strategy and the bookkeeping around them.
+class Battle {
+public:
+    explicit Battle(const BattleSetup& setup) : setup_(setup), observer_(report_) {
+        report_.level = setup.level;
+        report_.seed = setup.seed;
+        report_.strategy = setup.strategy;
+    }
+
+    BattleReport Run();
+
+private:
+    // One frame, by a tap at the object's centre or by waiting; then the checks.
+    void Step(GameObject* tapTarget = nullptr);
+    bool Finished(GameplayControl& gc);
+
+    const BattleSetup& setup_;
+    BattleReport report_;
+    BattleObserver observer_;
+    InvariantChecker invariants_;
+    std::unique_ptr<HeadlessApp> app_;
+    std::unique_ptr<Strategy> strategy_;
+    CardNumbers numbers_;
+    long frame_ = 0;
+    bool continueTried_ = false;
+};
+
+void Battle::Step(GameObject* tapTarget) {
+    if (tapTarget) {
+        const Rect r = tapTarget->WorldRect();
+        const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        if (setup_.taps) setup_.taps->push_back({frame_, centre});
+        app_->TapAt(centre);
+    } else {
+        app_->RunFrames(1);
+    }
+    ++frame_;
+    if (GameplayControl* gc = GameplayControl::instance.get()) {
+        invariants_.Check(*gc, frame_);
+        observer_.AfterFrame(*gc);
+    }
+}
+
+bool Battle::Finished(GameplayControl& gc) {
+    if (GameManager::gameState == GameState::WIN && Shown(gc.winPopup)) {
+        report_.outcome = "win";
+        report_.stars = StarsShown(gc);
+        return true;
+    }
+    if (!Shown(gc.losePopup)) {
+        continueTried_ = false;
+        return false;
+    }
+    if (strategy_->TakesContinues() && !continueTried_ && Shown(gc.continueGO)) {
+        continueTried_ = true;
+        if (GameObject* pay = gc.continueGO->Find("ContinueGemButton")) {
+            Step(pay);
+            if (!Shown(gc.losePopup)) {
+                ++report_.continues;
+                return false;
+            }
+        }
+    }
+    report_.outcome = LossCause(gc);
+    return true;
+}
+
+BattleReport Battle::Run() {
+    GameManager::ResetForTests(setup_.dataDir);
+    HeadlessApp::Options options{setup_.dataDir, setup_.assetsRoot,
+                                 setup_.startTicks ? *setup_.startTicks : StartTicksForSeed(setup_.seed)};
+    app_ = std::make_unique<HeadlessApp>(options);
+    Engine& engine = app_->engine();
+    Scenes::RegisterAll(engine);
+    // What the first scene of a run does: load every record, new-game defaults where missing.
+    GameManager::LoadAllRecords();
+
+    const int stage = engine.resources() ? StageOfLevel(*engine.resources(), setup_.level) : -1;
+    if (stage < 0) {
+        report_.outcome = "timeout";
+        report_.invariantViolations.push_back("no level record for level " + std::to_string(setup_.level));
+        return report_;
+    }
+    EnterLevel(setup_.level);
+    GameManager::currentLevel = setup_.level;
+    LevelManager::currentStage = stage;
+    GameManager::gameState = GameState::SELECT_LEVEL;  // as level select leaves it
+    strategy_ = MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
+
+    engine.LoadSceneNow(Scenes::kPlay);
+    Step();
+
+    const double realCap = setup_.gameSecondsCap * 2.0 + 60.0;
+    while (true) {
+        GameplayControl* gc = GameplayControl::instance.get();
+        if (!gc) {
+            report_.invariantViolations.push_back("the play scene has no battle controller");
+            break;
+        }
+        if (Finished(*gc)) break;
+        const Time& t = engine.time();
+        if (t.time >= setup_.gameSecondsCap || t.realtimeSinceStartup >= realCap) {
+            report_.outcome = "timeout";
+            break;
+        }
+        if (GameObject* panel = OpenTutorial(*gc)) {
+            Step(panel->Find("CloseButton"));
+            continue;
+        }
+        const BoardView view = BoardView::Capture(*gc, numbers_);
+        strategy_->Observe(view);
+        if (view.anyTurning) {
+            Step();
+            continue;
+        }
+        const Action action = strategy_->Decide(view);
+        if (action.kind == Action::Kind::Wait || !action.target) {
+            Step();
+            continue;
+        }
+        if (action.kind == Action::Kind::TapButton) {
+            const SeenButton* pressed = nullptr;
+            for (const SeenButton* b : {&view.reveal, &view.nextCard, &view.potion, &view.kill})
+                if (b->object == action.target) pressed = b;
+            const int before = pressed ? pressed->count : 0;
+            Step(action.target);
+            const BoardView after = BoardView::Capture(*gc, numbers_);
+            for (const SeenButton* b : {&after.reveal, &after.nextCard, &after.potion, &after.kill})
+                if (b->object == action.target && b->count < before) ++report_.powerUpsUsed;
+            continue;
+        }
+        const bool second = view.CountUpInPlay() == 1;
+        Step(action.target);
+        // The game took the tap when the card began to turn.
+        const BoardView after = BoardView::Capture(*gc, numbers_);
+        for (const SeenCard& c : after.cards)
+            if (c.id == action.cardId && (c.turning || c.faceShown)) {
+                strategy_->OnCardTaken(c.id, second);
+                if (second) ++report_.turns;
+                break;
+            }
+    }
+    if (const GameplayControl* gc = GameplayControl::instance.get()) {
+        report_.hpLeft = gc->hp();
+        report_.monstersBeaten = gc->round;
+    }
+    report_.gameSeconds = engine.time().time;
+    report_.frames = frame_;
+    invariants_.CheckSavedRecords(frame_);
+    for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));
+    return report_;
+}
+
+}  // namespace
+
+int StageOfLevel(const Resources& resources, int level) {
+    for (int stage = 1; stage <= kMaxStages; ++stage)
+        if (resources.Exists(LevelData::ResourcePath(stage, level), ".json")) return stage - 1;
+    return -1;
+}
+
+void EnterLevel(int level) {
+    if (SaveStore::KeyExists(GameManager::LevelKey(level), GameManager::saveSettings))
+        GameManager::LoadLevelData(level);
+    else
+        GameManager::SaveLevelCoins(level, LevelButton::CoinsAmount(), kNewLevelGems);
+}
+
+BattleReport RunBattle(const BattleSetup& setup) { return Battle(setup).Run(); }
+
+}  // namespace lumora::sim

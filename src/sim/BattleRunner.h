@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Transform.h"
+#include "sim/BattleReport.h"
+
+namespace lumora {
+class Resources;
+}
+
+namespace lumora::sim {
+
+// A tap the simulator made: the frame it was made on (frames stepped since the play scene was
+// loaded) and the canvas point, so the same taps can be fed to the play scene again.
+struct TapRecord {
+    long frame = 0;
+    Vec2 pos{};
+};
+
+struct BattleSetup {
+    int level = 1;
+    int64_t seed = 1;
+    std::string strategy = "perfect";
+    double memory = 0.6;
+    // The save folder of this battle, as the caller prepared it (empty for a new game, or the
+    // persistent save).
+    std::string dataDir;
+    std::string assetsRoot;
+    double gameSecondsCap = 1800.0;
+    // The clock's start; by default derived from the seed (StartTicksForSeed).
+    std::optional<int64_t> startTicks;
+    // When set, every tap is appended here.
+    std::vector<TapRecord>* taps = nullptr;
+};
+
+// Plays one battle in a fresh headless engine with the real play scene: the save records are
+// loaded from `dataDir` (new-game defaults where missing) the way the first scene of a run loads
+// them, the level is entered the way level select's play button enters it, and the strategy
+// plays until the win or lose popup shows (or the game-time cap passes: a timeout).
+BattleReport RunBattle(const BattleSetup& setup);
+
+// The 0-based stage whose folder holds the level's record (as level select keeps
+// LevelManager::currentStage), or -1 when no stage has it.
+int StageOfLevel(const Resources& resources, int level);
+
+// The road into a battle from level select's play button: load the level's progress record,
+// or create it with the level's coin reward and 1 gem.
+void EnterLevel(int level);
+
+}  // namespace lumora::sim

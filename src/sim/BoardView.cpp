@@ -1,0 +1,101 @@
+#include "sim/BoardView.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/Card.h"
+#include "battle/GameplayControl.h"
+#include "combat/GameDefine.h"
+
+namespace lumora::sim {
+
+namespace {
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
+
+int NumberIn(const Ref<Text>& label) {
+    if (!label) return 0;
+    return std::atoi(label->text.c_str());
+}
+
+SeenButton SeeButton(const Ref<Button>& button, const Ref<Text>& caption) {
+    SeenButton b;
+    if (Button* btn = button.get()) {
+        b.object = btn->gameObject();
+        b.shown = b.object->activeInHierarchy();
+        b.interactable = btn->interactable && btn->enabled;
+    }
+    b.count = NumberIn(caption);
+    return b;
+}
+
+// The legend a player learns: which picture means which kind.
+CardType KindOfFace(const std::string& face) {
+    if (const GameDefine* defs = GameDefine::instance.get())
+        for (const CardModule& m : defs->listCard)
+            if (m.sprite.sheet == face) return m.type;
+    return CardType::X2;
+}
+
+void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCard>& out, bool& anyTurning) {
+    GameObject* r = row.get();
+    if (!r || !r->activeInHierarchy()) return;
+    for (const auto& child : r->children()) {
+        if (!child->activeSelf() || child->destroyPending()) continue;
+        const Card* card = child->GetComponent<Card>();
+        if (!card) continue;
+        SeenCard s;
+        s.id = numbers.Of(*child);
+        s.object = child.get();
+        s.locked = Shown(card->lockedCard);
+        s.frozen = Shown(card->icedCard);
+        s.faceShown = Shown(card->activeCard) && !s.locked;
+        s.backShown = Shown(card->notActiveCard);
+        if (s.faceShown && card->currentIcon) {
+            s.face = card->currentIcon->sprite.sheet;
+            s.kind = KindOfFace(s.face);
+        }
+        if (s.faceShown && card->activeBackgroundSprite && !card->matchedSprite.Empty())
+            s.matched = card->activeBackgroundSprite->sprite == card->matchedSprite;
+        s.turning = std::fabs(child->transform.localScale.x - 1.0f) > 1e-4f;
+        anyTurning = anyTurning || s.turning;
+        out.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
+uint64_t CardNumbers::Of(const Object& card) {
+    const ObjectId id = card.Id();
+    const uint64_t key = (static_cast<uint64_t>(id.generation) << 32) | id.slot;
+    auto [it, added] = byObject_.emplace(key, byObject_.size() + 1);
+    return it->second;
+}
+
+BoardView BoardView::Capture(const GameplayControl& gc, CardNumbers& numbers) {
+    BoardView v;
+    v.cards.reserve(25);
+    for (const Ref<GameObject>* row : {&gc.row0, &gc.row1, &gc.row2, &gc.row3, &gc.row4})
+        SeeRow(*row, numbers, v.cards, v.anyTurning);
+    v.hp = NumberIn(gc.tHp);
+    if (const Slider* bar = gc.playerHPSlider.get()) v.maxHp = static_cast<int>(bar->maxValue());
+    v.reveal = SeeButton(gc.checkerBtn, gc.checkerText);
+    v.nextCard = SeeButton(gc.matchBtn, gc.matchText);
+    v.potion = SeeButton(gc.healBtn, gc.healText);
+    v.kill = SeeButton(gc.killBtn, gc.killText);
+    return v;
+}
+
+int BoardView::CountUpInPlay() const {
+    int n = 0;
+    for (const auto& c : cards) n += c.UpInPlay() ? 1 : 0;
+    return n;
+}
+
+const SeenCard* BoardView::FirstUpInPlay() const {
+    for (const auto& c : cards)
+        if (c.UpInPlay()) return &c;
+    return nullptr;
+}
+
+}  // namespace lumora::sim

@@ -1,0 +1,129 @@
+#include "sim/InvariantChecker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/Card.h"
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "data/SaveStore.h"
+
+namespace lumora::sim {
+
+namespace {
+
+bool InTransitionTable(GameState s) {
+    switch (s) {
+        case GameState::PLAYING:
+        case GameState::PAUSING:
+        case GameState::WIN:
+        case GameState::LOSE:
+        case GameState::CHANGING_ENEMY:
+        case GameState::ATTACKING:
+        case GameState::DYING: return true;
+        default: return false;
+    }
+}
+
+void CheckCounts(const GameSaveData& s, const char* where, std::vector<std::string>& out) {
+    const std::pair<const char*, int> fields[] = {{"coin", s.coin}, {"gem", s.gem},   {"peak", s.peak},
+                                                  {"match", s.match}, {"heal", s.heal}, {"kill", s.kill}};
+    for (const auto& [name, v] : fields)
+        if (v < 0) out.push_back(fmt::format("{} {} is {}", where, name, v));
+}
+
+}  // namespace
+
+void InvariantChecker::Report(const std::string& rule, long frame, const std::string& detail) {
+    auto it = counts_.find(rule);
+    if (it == counts_.end()) {
+        counts_.emplace(rule, Broken{frame, detail, 1});
+        order_.push_back(rule);
+    } else {
+        ++it->second.count;
+    }
+}
+
+void InvariantChecker::Check(const GameplayControl& gc, long frame) {
+    // The board: shown card objects against the two lists.
+    std::vector<const Card*> shown;
+    for (const Ref<GameObject>* row : {&gc.row0, &gc.row1, &gc.row2, &gc.row3, &gc.row4}) {
+        const GameObject* r = row->get();
+        if (!r) continue;
+        for (const auto& child : r->children())
+            if (child->activeSelf() && !child->destroyPending())
+                if (const Card* c = child->GetComponent<Card>()) shown.push_back(c);
+    }
+    std::vector<const Card*> listed;
+    int lost = 0;
+    for (const auto* list : {&gc.listCardActive, &gc.listCardInactive})
+        for (const Ref<Card>& ref : *list) {
+            if (const Card* c = ref.get())
+                listed.push_back(c);
+            else
+                ++lost;
+        }
+    if (lost > 0) Report("card-lost", frame, fmt::format("{} destroyed card(s) still listed", lost));
+    std::sort(listed.begin(), listed.end());
+    if (std::adjacent_find(listed.begin(), listed.end()) != listed.end())
+        Report("card-duplicated", frame, "a card stands twice in listCardActive/listCardInactive");
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    std::sort(shown.begin(), shown.end());
+    if (listed != shown)
+        Report("board-split", frame,
+               fmt::format("{} card(s) on the board but {} in listCardActive+listCardInactive", shown.size(),
+                           listed.size()));
+    if (!listed.empty() && listed.size() != 25)
+        Report("board-size", frame, fmt::format("the board holds {} cards, not 25", listed.size()));
+
+    if (gc.hp() < 0) Report("hp-negative", frame, fmt::format("hp is {}", gc.hp()));
+    if (gc.monsterHp() < 0) Report("monsterHp-negative", frame, fmt::format("monsterHp is {}", gc.monsterHp()));
+    const int enemies = gc.levelData ? static_cast<int>(gc.levelData->enemies.size()) : 0;
+    if (gc.round > enemies) Report("round-too-high", frame, fmt::format("round {} of {} enemies", gc.round, enemies));
+
+    // Until the first deal opens play the state is whatever level select left.
+    if (GameManager::gameState == GameState::PLAYING) playOpened_ = true;
+    if (playOpened_ && !InTransitionTable(GameManager::gameState))
+        Report("game-state", frame,
+               fmt::format("gameState {} is not a battle state", static_cast<int>(GameManager::gameState)));
+
+    std::vector<std::string> negative;
+    CheckCounts(GameManager::gameSaveData, "save", negative);
+    for (const auto& n : negative) Report("save-negative", frame, n);
+
+    // Deaths: `round` moves on by one per death, so it may be at most one past the round at
+    // which the current monster was created; a new monster must follow exactly one death.
+    const MonsterModule* m = gc.monster.get();
+    if (m != monster_) {
+        if (m && !seenMonsters_.count(m)) {
+            seenMonsters_.insert(m);
+            keepAlive_.push_back(gc.monster);
+        }
+        monster_ = m;
+        roundAtMonster_ = gc.round;
+    } else if (m && gc.round > roundAtMonster_ + 1) {
+        Report("death-twice", frame,
+               fmt::format("round moved from {} to {} for one monster", roundAtMonster_, gc.round));
+    }
+}
+
+void InvariantChecker::CheckSavedRecords(long frame) {
+    auto stored = SaveStore::Load<GameSaveData>(GameManager::kGameDataSlot.key, GameManager::kGameDataSlot.file,
+                                                GameManager::saveSettings);
+    if (!stored) return;
+    std::vector<std::string> negative;
+    CheckCounts(*stored, "save file", negative);
+    for (const auto& n : negative) Report("save-negative", frame, n);
+}
+
+std::vector<std::string> InvariantChecker::Violations() const {
+    std::vector<std::string> out;
+    for (const std::string& rule : order_) {
+        const Broken& b = counts_.at(rule);
+        out.push_back(fmt::format("{}: {} (first at frame {}, {} frame(s))", rule, b.detail, b.firstFrame, b.count));
+    }
+    return out;
+}
+
+}  // namespace lumora::sim

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lumora {
+class GameplayControl;
+struct MonsterModule;
+}
+
+namespace lumora::sim {
+
+// The rules a battle must keep, checked after every frame. A broken rule is written down (once
+// per rule and battle, with the frame it first broke and how often) and never stops the battle:
+//  - the cards of the board (the card objects shown in the rows) are exactly the cards of
+//    listCardActive plus listCardInactive, each once, 25 of them (0 only while a deal starts);
+//  - hp and monsterHp are never negative; round is never above the number of enemies;
+//  - gameState is one of the states of the battle's transition table;
+//  - the save's power-up, coin and gem counts are never negative;
+//  - each monster dies at most once (its death moves `round` on by one).
+class InvariantChecker {
+public:
+    void Check(const GameplayControl& gc, long frame);
+    // Once at the end: the save on disk holds no negative count either.
+    void CheckSavedRecords(long frame);
+
+    std::vector<std::string> Violations() const;
+    bool Clean() const { return counts_.empty(); }
+
+private:
+    void Report(const std::string& rule, long frame, const std::string& detail);
+
+    struct Broken {
+        long firstFrame;
+        std::string detail;
+        int count;
+    };
+    std::map<std::string, Broken> counts_;
+    std::vector<std::string> order_;  // rules in the order they first broke
+    bool playOpened_ = false;
+    const MonsterModule* monster_ = nullptr;
+    int roundAtMonster_ = 0;
+    std::set<const MonsterModule*> seenMonsters_;
+    std::vector<std::shared_ptr<MonsterModule>> keepAlive_;  // so addresses are never reused
+};
+
+}  // namespace lumora::sim

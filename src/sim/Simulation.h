@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/BattleReport.h"
+#include "sim/LevelSummary.h"
+#include "sim/SimOptions.h"
+
+namespace lumora::sim {
+
+// The battles a command line asks for: each level of the range, `runs` times, battle i of a
+// level with seed `seed + i`. Without --save-progress every battle starts from a new game in an
+// emptied folder; with it, all battles play on one save in order, keeping what they earn.
+class Simulation {
+public:
+    Simulation(SimOptions options, std::string assetsRoot);
+    ~Simulation();
+
+    // Prepares the data folder; false with the reason when saves cannot be kept there.
+    bool Prepare(std::string* error);
+    // Plays every battle; `onBattle` sees each report as it is made.
+    std::vector<LevelSummary> Run(const std::function<void(const BattleReport&)>& onBattle);
+
+    const std::string& dataDir() const { return baseDir_; }
+    long framesRun() const { return frames_; }
+    int battlesRun() const { return battles_; }
+
+private:
+    std::string BattleDir() const;
+    void ResetFreshDir() const;
+
+    SimOptions options_;
+    std::string assetsRoot_;
+    std::string baseDir_;
+    bool ownsDir_ = false;
+    long frames_ = 0;
+    int battles_ = 0;
+};
+
+// The seam of --save-progress for spending coins between battles as a player would (card
+// upgrades). It will buy the cheapest card upgrade the coins allow once the card upgrade
+// operation exists; until then coins are only kept.
+void SpendCoinsBetweenBattles();
+
+}  // namespace lumora::sim

@@ -1,0 +1,58 @@
+// The simulator's rules catch the faults they are for, in the real play scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "sim/InvariantChecker.h"
+#include "support/PlaySceneFixture.h"
+
+namespace lumora::sim {
+namespace {
+
+struct Fault {
+    const char* name;
+    std::function<void(GameplayControl&)> apply;
+    const char* rule;
+};
+
+class InvariantCheckerTest : public lumora::test::PlaySceneFixture, public ::testing::WithParamInterface<Fault> {};
+
+bool Reports(const InvariantChecker& c, const std::string& rule) {
+    for (const auto& v : c.Violations())
+        if (v.rfind(rule + ":", 0) == 0) return true;
+    return false;
+}
+
+TEST_P(InvariantCheckerTest, ReportsTheFaultAndNothingBefore) {
+    // Level 3 of the first stage: three monsters, so a double death stays below the round cap.
+    ASSERT_TRUE(StartLevel(3));
+    RunSeconds(2.0);  // the first showing is over; the board is in play
+    InvariantChecker checker;
+    for (int f = 0; f < 5; ++f) {
+        checker.Check(gc(), f);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    GetParam().apply(gc());
+    checker.Check(gc(), 99);
+    EXPECT_TRUE(Reports(checker, GetParam().rule)) << ::testing::PrintToString(checker.Violations());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InvariantCheckerTest,
+    ::testing::Values(
+        Fault{"CardListedTwice", [](GameplayControl& gc) { gc.listCardInactive.push_back(gc.listCardActive.front()); },
+              "card-duplicated"},
+        Fault{"CardDroppedFromLists", [](GameplayControl& gc) { gc.listCardActive.pop_back(); }, "board-split"},
+        Fault{"CardHiddenButListed", [](GameplayControl& gc) { gc.listCardActive.front()->gameObject()->SetActive(false); },
+              "board-split"},
+        Fault{"RoundPastTheEnemies", [](GameplayControl& gc) { gc.round = 4; }, "round-too-high"},
+        Fault{"MonsterDiedTwice", [](GameplayControl& gc) { gc.round = 2; }, "death-twice"},
+        Fault{"StateOutsideTheBattle", [](GameplayControl&) { GameManager::gameState = GameState::MENU; }, "game-state"},
+        Fault{"NegativeGems", [](GameplayControl&) { GameManager::gameSaveData.gem = -2; }, "save-negative"},
+        Fault{"NegativePotions", [](GameplayControl&) { GameManager::gameSaveData.heal = -1; }, "save-negative"}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora::sim

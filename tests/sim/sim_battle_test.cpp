@@ -1,0 +1,62 @@
+// Whole battles through the simulator: reproducible from the seed, free of broken rules, and
+// the strategies play as they claim.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sim/SimFixture.h"
+
+namespace lumora::sim {
+namespace {
+
+using test::RunFresh;
+
+std::string Dump(const BattleReport& r) { return r.ToJson().dump(); }
+
+TEST(SimBattle, SameSeedGivesTheSameBattleAndAnotherSeedAnother) {
+    // Level 3 has monsters that hit back and a special; human forgets, so turns vary with draws.
+    const BattleReport a = RunFresh(3, 7, "human", 0.5);
+    const BattleReport b = RunFresh(3, 7, "human", 0.5);
+    const BattleReport c = RunFresh(3, 8, "human", 0.5);
+    EXPECT_EQ(Dump(a), Dump(b));
+    EXPECT_NE(Dump(a), Dump(c));
+    EXPECT_NE(a.outcome, "timeout") << Dump(a);
+    EXPECT_TRUE(a.invariantViolations.empty()) << Dump(a);
+    EXPECT_FALSE(a.monsters.empty());
+    EXPECT_GT(a.turns, 0);
+    EXPECT_EQ(a.turns, a.matches + a.mismatches) << "every turn is a match or a mismatch here: " << Dump(a);
+}
+
+TEST(SimBattle, PerfectRemembersTheDealAndNeverMisses) {
+    // The deal shows every card for three seconds: a perfect memory needs no mismatch on level
+    // 1, whose monsters never attack, swap or freeze.
+    for (int64_t seed : {1, 2, 3}) {
+        const BattleReport r = RunFresh(1, seed, "perfect");
+        EXPECT_EQ(r.outcome, "win") << Dump(r);
+        EXPECT_EQ(r.mismatches, 0) << Dump(r);
+        EXPECT_EQ(r.stars, 3) << Dump(r);
+        EXPECT_TRUE(r.invariantViolations.empty()) << Dump(r);
+        EXPECT_EQ(r.damageDealt, 30) << "two monsters of 15 hit points";
+    }
+}
+
+TEST(SimBattle, WorseMemoryMissesMore) {
+    int perfect = 0, forgetful = 0, random = 0;
+    for (int64_t seed : {1, 2}) {
+        perfect += RunFresh(2, seed, "perfect").mismatches;
+        forgetful += RunFresh(2, seed, "human", 0.0).mismatches;
+        random += RunFresh(2, seed, "random").mismatches;
+    }
+    EXPECT_LT(perfect, forgetful);
+    EXPECT_LT(perfect, random);
+}
+
+TEST(SimBattle, ABattleThatCannotEndInTimeIsATimeout) {
+    const BattleReport r = RunFresh(2, 1, "random", 0.6, 20.0);
+    EXPECT_EQ(r.outcome, "timeout");
+    EXPECT_GE(r.gameSeconds, 20.0);
+    EXPECT_LT(r.gameSeconds, 21.0);
+}
+
+}  // namespace
+}  // namespace lumora::sim
