@@ -4,6 +4,7 @@
 #include "frontend/AudioManager.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
@@ -14,6 +15,8 @@ void MenuControl::Start() {
         services->analytics->CustomEvent("Menu Loaded");
     GameManager::gameState = GameState::MENU;
     Log::Write("Starting Game");
+    if (Text* t = coinsText.get()) t->text = FormatThousands(GameManager::gameSaveData.coin);
+    if (Text* t = gemsText.get()) t->text = FormatThousands(GameManager::gameSaveData.gem);
     if (AudioManager* audio = AudioManager::instance.get(); audio && !audio->listAudioStruct.empty())
         StartCoroutine(audio->CrossFade(audio->listAudioStruct[0].clip, kMusicVolume, kMusicFade), "CrossFade");
 

@@ -12,9 +12,11 @@ public:
     static inline Ref<SelectLevelControl> instance;
 
     Ref<GameObject> shopPopup;  // (scene) the shop panel
-    Ref<Text> tCoin;            // (scene) coin caption; no operation writes it
+    Ref<Text> tCoin;            // (scene) the coin balance
 
     void Awake() override;
+    // Shows the balance: the scene is built before the first scene's records are loaded.
+    void Start() override;
 
     void MenuClick();
     void ShowShop();

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "data/GameManager.h"
 #include "frontend/LoadSceneFading.h"
 #include "frontend/MenuControl.h"
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
-#include "platform/core/Format.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
@@ -19,12 +17,13 @@ namespace {
 const Color kInk = Color::Hex(0x3A2A1A);
 const Color kGold = Color::Hex(0xE8B13A);
 
-GameObject* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon, int64_t amount) {
+// A balance panel; the menu controller writes the amount before the first frame.
+Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon) {
     GameObject* panel = ui::MakeImage(canvas, name, {x, 850}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
     ui::MakeImage(panel, "Icon", {-130, 0}, {88, 88}, {icon, 0});
-    Text* t = ui::MakeText(panel, "Amount", {40, 0}, {250, 90}, FormatThousands(amount), 52.0f);
+    Text* t = ui::MakeText(panel, "Amount", {40, 0}, {250, 90}, "", 52.0f);
     t->font = FontFace::Display;
-    return panel;
+    return t;
 }
 
 }  // namespace
@@ -62,8 +61,8 @@ void MenuScene::Build(Engine& engine) {
     GameObject* controlObject = engine.CreateObject("MenuControl");
     MenuControl* menu = controlObject->AddComponent<MenuControl>();
 
-    CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin", GameManager::gameSaveData.coin);
-    CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem", GameManager::gameSaveData.gem);
+    menu->coinsText = CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin");
+    menu->gemsText = CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem");
     Text* title = ui::MakeText(canvas, "Title", {0, 660}, {960, 200}, "Lumora", 150.0f, kGold);
     title->font = FontFace::Display;
     Text* tagline = ui::MakeText(canvas, "Tagline", {0, 530}, {960, 70}, "Match cards. Beat monsters.", 46.0f);

@@ -9,7 +9,6 @@
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "frontend/SelectLevelControl.h"
-#include "platform/core/Format.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PersistentHolders.h"
@@ -154,7 +153,7 @@ void SelectLevelScene::Build(Engine& engine) {
     // Top bar: coins on the left, the shop on the right.
     GameObject* coins = ui::MakeImage(canvas, "CoinPanel", {-290, 840}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
     ui::MakeImage(coins, "CoinIcon", {-130, 0}, {88, 88}, {"Icons/Coin", 0});
-    Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, FormatThousands(GameManager::gameSaveData.coin), 52.0f);
+    Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, "", 52.0f);
     tCoin->font = FontFace::Display;
     control->tCoin = tCoin;
     ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {

@@ -39,6 +39,22 @@ TEST_F(MenuTest, FirstFrameReportsSetsTheStateAndPlaysTheMenuMusic) {
     EXPECT_EQ(audio->AS_MUSIC->volume, 0.5f);
 }
 
+// The first scene of a run builds its labels before its definitions holder loads the save:
+// the balances still show the saved amounts.
+TEST_F(MenuTest, BalancesShowTheSavedAmountsOnTheFirstMenuOfARun) {
+    GameManager::gameSaveData.coin = 4321;
+    GameManager::gameSaveData.gem = 1234;
+    GameManager::SaveGameData();
+    GameManager::ResetForTests(dir().path());  // a new run: the records are not loaded yet
+    ASSERT_NE(GameManager::gameSaveData.coin, 4321);
+    EnterMenu();
+    EXPECT_EQ(engine().Find("CoinPanel")->FindChild("Amount")->GetComponent<Text>()->text, "4,321");
+    EXPECT_EQ(engine().Find("GemPanel")->FindChild("Amount")->GetComponent<Text>()->text, "1,234");
+    engine().LoadSceneNow("scn_select_level");
+    RunFrames(2);
+    EXPECT_EQ(engine().Find("TCoin")->GetComponent<Text>()->text, "4,321");
+}
+
 TEST_F(MenuTest, EnteringTheMenuThreeTimesLeavesThatMenusThreeFigures) {
     MenuControl* menu = nullptr;
     for (int visit = 0; visit < 3; ++visit) {

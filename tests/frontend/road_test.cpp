@@ -268,14 +268,14 @@ TEST_F(RoadTest, WinPopupNextStartsTheNextLevel) {
 TEST_F(RoadTest, PauseLeadsToReplayOrLevelSelectAndDefeatToContinueOrGiveUp) {
     ToLevelSelect();
     StartLevelFromSelect(1);
-    GameplayControl* first = GameplayControl::instance.get();
+    Ref<GameplayControl> first = GameplayControl::instance;  // empties when its scene goes
 
     // Pause -> replay: the same level again, through the fade.
     ASSERT_TRUE(TapNamed("PauseButton"));
     app_->RunFrames(1);
     ASSERT_TRUE(Shown("PausePopup"));
     ASSERT_TRUE(TapNamed("PausePopup/ReplayButton"));
-    ASSERT_TRUE(app().RunUntil([&] { return GameplayControl::instance && GameplayControl::instance.get() != first; }, 2.0));
+    ASSERT_TRUE(app().RunUntil([&] { return GameplayControl::instance && !first; }, 2.0));
     EXPECT_EQ(GameManager::currentLevel, 1);
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 
