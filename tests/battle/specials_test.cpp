@@ -243,6 +243,16 @@ TEST_F(SpecialsTest, SwapTradesKindAndValueOfTwoCardsInTheirPlaces) {
     RunSeconds(0.3);
     EXPECT_EQ(potion->currentIcon->sprite, GameDefine::instance->GetCardModuleByType(CardType::ARCHER3)->sprite);
     EXPECT_EQ(archer->currentIcon->sprite, GameDefine::instance->GetCardModuleByType(CardType::ARCHER3)->sprite);
+
+    // Matched, the former potion card fires the archer with the archer card's value.
+    gc().SetMonsterHp(1000);
+    const int hpBefore = gc().hp();
+    potion->Attack(potion, false);
+    RunSeconds(0.6);
+    const int dealt = archerValue + gc().archer->ArcherBonusAttack();
+    const int loss = 1000 - gc().monsterHp();
+    EXPECT_TRUE(loss == dealt || loss == Character::CriticalDamage(dealt, true)) << loss;
+    EXPECT_EQ(gc().hp(), hpBefore);  // no healing
 }
 
 TEST_F(SpecialsTest, MudBuriesTheFirstPicksPairButNothingForTheWildCard) {
