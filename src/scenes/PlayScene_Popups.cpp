@@ -168,7 +168,7 @@ void BuildPausePopup(GameObject* canvas, GameplayControl& gc) {
 
     // The sound button mutes both volumes, or brings them back to full; the sliders save.
     Ref<Slider> musicRef(music), soundRef(sound);
-    Button* mute = ui::MakeButton(pause, "SoundButton", {0, 50}, {460, 130}, "Mute", {});
+    Button* mute = ui::MakeButton(pause, "SoundButton", {0, 30}, {460, 130}, "Mute", {});
     Ref<Text> muteLabel(mute->gameObject()->FindChild("Label")->GetComponent<Text>());
     mute->AddListener([musicRef, soundRef, muteLabel] {
         if (!musicRef || !soundRef) return;
@@ -180,16 +180,16 @@ void BuildPausePopup(GameObject* canvas, GameplayControl& gc) {
     });
     control->bSound = mute;
 
-    ui::MakeButton(pause, "ContinueButton", {0, -110}, {560, 140}, "Continue", [popup] {
+    ui::MakeButton(pause, "ContinueButton", {0, -150}, {560, 140}, "Continue", [popup] {
         if (popup) popup->Continue();
     }, {"UI/ButtonGreen", 0});
-    ui::MakeButton(pause, "ReplayButton", {0, -270}, {560, 140}, "Replay", [popup] {
+    ui::MakeButton(pause, "ReplayButton", {0, -310}, {560, 140}, "Replay", [popup] {
         if (popup) popup->Replay();
     });
-    ui::MakeButton(pause, "MenuButton", {-215, -450}, {400, 140}, "Levels", [popup] {
+    ui::MakeButton(pause, "MenuButton", {-215, -490}, {400, 140}, "Levels", [popup] {
         if (popup) popup->Menu();
     });
-    ui::MakeButton(pause, "GiveUpButton", {215, -450}, {400, 140}, "Give up", [ctl] {
+    ui::MakeButton(pause, "GiveUpButton", {215, -490}, {400, 140}, "Give up", [ctl] {
         if (ctl) ctl->GiveUp(false);
     }, {"UI/ButtonRed", 0});
     gc.pausePopup = pause;

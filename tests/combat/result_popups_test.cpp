@@ -203,15 +203,15 @@ TEST_F(ResultPopupsTest, PauseContinueReturnsToPlaying) {
 
 TEST_F(ResultPopupsTest, PauseReplayRestartsTheLevelThroughTheFade) {
     ASSERT_TRUE(StartLevel(2));
-    GameplayControl* first = &gc();
+    Ref<GameplayControl> first(&gc());
     gc().Pause(true);
     RunFrames(1);
     ASSERT_TRUE(Click("ReplayButton"));
     EXPECT_EQ(engine().time().timeScale, 1.0f);
     ASSERT_TRUE(LoadSceneFading::instance && LoadSceneFading::instance->loading());
     RunSeconds(1.0);
-    ASSERT_NE(GameplayControl::instance.get(), nullptr);
-    EXPECT_NE(GameplayControl::instance.get(), first);
+    EXPECT_TRUE(first.Empty()) << "the old battle is gone";
+    ASSERT_NE(GameplayControl::instance.get(), nullptr) << "and a new one runs";
     EXPECT_EQ(GameManager::currentLevel, 2);
 }
 
