@@ -4,6 +4,8 @@
 
 #include "data/GameManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace lumora {
 namespace {
@@ -12,8 +14,12 @@ void SetText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->text = text;
 }
 
+// A button that cannot be used is drawn dimmed, as the renderer draws every button alike.
 void SetInteractable(const Ref<Button>& button, bool on) {
-    if (Button* b = button.get()) b->interactable = on;
+    Button* b = button.get();
+    if (!b) return;
+    b->interactable = on;
+    if (Image* img = b->gameObject()->GetComponent<Image>()) img->color = on ? Color::White() : Color::Hex(0x8C8C8C);
 }
 
 }  // namespace
@@ -85,6 +91,13 @@ void CardUpgrade::UpdateCard() {
     const Kind kind = PanelKind();
     CardData* e = Entry();
     if (!e) return;
+    // Name, level and value first, also for a shield at its highest level: a panel opened with
+    // the shield already there would otherwise stay blank, and one just upgraded would show the
+    // level it left.
+    SetText(cardNameText, e->name);
+    SetText(cardLevelText, "Lvl: " + std::to_string(e->level));
+    const char* valueLabel = kind == Kind::Shield ? "Blk: " : kind == Kind::Hp ? "Heal: " : "Atk: ";
+    SetText(cardAttackText, valueLabel + std::to_string(e->attack));
     if (kind == Kind::Shield && e->level >= kShieldMaxLevel) {
         SetInteractable(gemBtn, false);
         SetInteractable(coinBtn, false);
@@ -92,10 +105,6 @@ void CardUpgrade::UpdateCard() {
         SetText(cardCoinCostText, "Max");
         return;
     }
-    SetText(cardNameText, e->name);
-    SetText(cardLevelText, "Lvl: " + std::to_string(e->level));
-    const char* valueLabel = kind == Kind::Shield ? "Blk: " : kind == Kind::Hp ? "Heal: " : "Atk: ";
-    SetText(cardAttackText, valueLabel + std::to_string(e->attack));
     SetText(cardCoinCostText, FormatThousands(e->cost));
     gem_ = GemPrice(kind, e->level);
     SetText(cardGemCostText, std::to_string(gem_));

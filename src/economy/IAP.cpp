@@ -19,13 +19,13 @@ PurchaseService* IAP::StoreController() const {
     return m_StoreController && m_StoreController == Service() ? m_StoreController : nullptr;
 }
 
-const std::string* IAP::GoldId(int n) const {
+const std::string* IAP::GoldProductId(int n) const {
     const std::string* ids[] = {&goldProductId1, &goldProductId2, &goldProductId3,
                                 &goldProductId4, &goldProductId5, &goldProductId6};
     return n >= 1 && n <= 6 ? ids[n - 1] : nullptr;
 }
 
-const std::string* IAP::GemId(int n) const {
+const std::string* IAP::GemProductId(int n) const {
     const std::string* ids[] = {&gemProductId1, &gemProductId2, &gemProductId3,
                                 &gemProductId4, &gemProductId5, &gemProductId6};
     return n >= 1 && n <= 6 ? ids[n - 1] : nullptr;
@@ -33,8 +33,8 @@ const std::string* IAP::GemId(int n) const {
 
 void IAP::InitializePurchasing() {
     products_.clear();
-    for (int n = 1; n <= 6; ++n) products_.push_back(*GoldId(n));
-    for (int n = 1; n <= 6; ++n) products_.push_back(*GemId(n));
+    for (int n = 1; n <= 6; ++n) products_.push_back(*GoldProductId(n));
+    for (int n = 1; n <= 6; ++n) products_.push_back(*GemProductId(n));
     products_.push_back(offerProductId);
     // The local and scripted services need no product list up front: they are ready as soon
     // as they exist. A phone store would take products_ here and answer later.
@@ -60,11 +60,11 @@ void IAP::OnInitializeFailed(const std::string& reason) {
 }
 
 void IAP::BuyGold(int goldID) {
-    if (const std::string* id = GoldId(goldID)) Purchase(*id);
+    if (const std::string* id = GoldProductId(goldID)) Purchase(*id);
 }
 
 void IAP::BuyGem(int gemID) {
-    if (const std::string* id = GemId(gemID)) Purchase(*id);
+    if (const std::string* id = GemProductId(gemID)) Purchase(*id);
 }
 
 void IAP::BuyOffer() { Purchase(offerProductId); }
@@ -101,7 +101,7 @@ IAP::PurchaseProcessingResult IAP::ProcessPurchase(const std::string& id) {
     ShopManager* shop = ShopManager::instance.get();
     const bool needsShop = id == offerProductId || [&] {
         for (int n = 1; n <= 6; ++n)
-            if (id == *GoldId(n) || id == *GemId(n)) return true;
+            if (id == *GoldProductId(n) || id == *GemProductId(n)) return true;
         return false;
     }();
     if (needsShop && !shop) {
@@ -111,12 +111,12 @@ IAP::PurchaseProcessingResult IAP::ProcessPurchase(const std::string& id) {
     }
     bool credited = false;
     for (int n = 1; n <= 6 && !credited; ++n)
-        if (id == *GoldId(n)) {
+        if (id == *GoldProductId(n)) {
             shop->ManageCoins(shop->GoldAmount(n));
             credited = true;
         }
     for (int n = 1; n <= 6 && !credited; ++n)
-        if (id == *GemId(n)) {
+        if (id == *GemProductId(n)) {
             shop->ManageGems(shop->GemsAmount(n));
             credited = true;
         }

@@ -50,6 +50,10 @@ public:
     const std::vector<std::string>& products() const { return products_; }
     bool initialized() const { return StoreController() != nullptr; }
 
+    // The identifier of coin or gem pack n (1..6), or nullptr.
+    const std::string* GoldProductId(int n) const;
+    const std::string* GemProductId(int n) const;
+
     // The purchase service's name for an outcome other than completed.
     static const char* FailureReason(PurchaseResult result);
 
@@ -58,8 +62,6 @@ private:
     // The controller kept at initialisation, while it is still the engine's service.
     PurchaseService* StoreController() const;
     void Purchase(const std::string& productId);
-    const std::string* GoldId(int n) const;
-    const std::string* GemId(int n) const;
 
     PurchaseService* m_StoreController = nullptr;
     std::vector<std::string> products_;
