@@ -12,6 +12,7 @@
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/AdsControl.h"
+#include "frontend/AudioManager.h"
 #include "frontend/LoadSceneFading.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
@@ -107,6 +108,20 @@ TEST_F(ResultPopupsTest, WinningTheHighestLevelUnlocksTheNextOnce) {
     LoadLevel(1);
     gc().LevelComplete();
     EXPECT_EQ(Saved().maxLevel, 4);
+}
+
+TEST_F(ResultPopupsTest, WinPopupCrossFadesToTheVictoryMusic) {
+    StartWithoutIntro(1);
+    AudioManager* audio = AudioManager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_GT(audio->listAudioStruct.size(), 2u);
+    const AudioClipPtr victory = audio->listAudioStruct[2].clip;
+    ASSERT_TRUE(victory);
+    ASSERT_NE(audio->AS_MUSIC->clip, victory);
+    gc().LevelComplete();
+    RunSeconds(2.0);
+    EXPECT_EQ(audio->AS_MUSIC->clip, victory);
+    EXPECT_FLOAT_EQ(audio->AS_MUSIC->volume, 0.5f);
 }
 
 TEST_F(ResultPopupsTest, EachResultCountsTowardsTheInterstitialBeforeThePopupsFirstFrame) {
