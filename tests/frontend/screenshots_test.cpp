@@ -21,7 +21,7 @@ namespace {
 
 class FrontEndScreens : public ::testing::Test {
 protected:
-    bool Open() {
+    bool Open(Vec2 windowSize = {720, 1280}) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         GameManager::ResetForTests(data_.path());
@@ -29,7 +29,7 @@ protected:
         SdlApp::Options o;
         o.dataDir = data_.path();
         o.assetsRoot = LUMORA_TEST_ASSETS_DIR;
-        o.windowSize = {720, 1280};
+        o.windowSize = windowSize;
         o.vsync = false;
         o.renderDriver = "software";
         o.fixedFrameSeconds = 1.0 / 60.0;
@@ -86,6 +86,13 @@ protected:
         app_->RunFrames(2);
     }
 
+    // Mean of the red, green and blue channels over the picture, 0..255.
+    static double Brightness(const Capture& shot) {
+        double sum = 0;
+        for (uint32_t px : shot.pixels) sum += ((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF);
+        return shot.pixels.empty() ? 0 : sum / (3.0 * static_cast<double>(shot.pixels.size()));
+    }
+
     TempDir data_;
     std::unique_ptr<SdlApp> app_;
     std::string why_;
@@ -108,6 +115,38 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     Tap("NextButton");
     ASSERT_EQ(LevelManager::currentStage, 1);
     Shoot(5, "select_level_stage2.png");
+}
+
+// The road in the window, by mouse clicks through SDL's event queue: the splash holds two
+// seconds, the menu's play button fades (the screen darkens) into level select, level 1's
+// popup starts the battle.
+TEST_F(FrontEndScreens, WindowRoadFromTheSplashIntoTheFirstBattle) {
+    if (!Open({270, 480})) GTEST_SKIP() << "no window: " << why_;
+    Engine& e = app_->engine();
+    e.LoadSceneNow(Scenes::kSplash);
+    app_->RunFrames(110);
+    EXPECT_EQ(e.activeScene(), Scenes::kSplash);
+    app_->RunFrames(20);
+    ASSERT_EQ(e.activeScene(), Scenes::kMenu);
+    app_->RunFrames(5, true);
+    const double menuLight = Brightness(app_->lastCapture());
+
+    Tap("PlayButton");
+    app_->RunFrames(24, true);  // 0.4 s into the darkening
+    EXPECT_LT(Brightness(app_->lastCapture()), menuLight * 0.9) << "the fade darkens the menu";
+    for (int i = 0; i < 60 && e.activeScene() != Scenes::kSelectLevel; ++i) app_->RunFrames(1);
+    ASSERT_EQ(e.activeScene(), Scenes::kSelectLevel);
+    app_->RunFrames(1, true);
+    EXPECT_LT(Brightness(app_->lastCapture()), menuLight * 0.1) << "level select shows fully covered";
+    app_->RunFrames(150);  // the fade clears
+    app_->RunFrames(1, true);
+    EXPECT_GT(Brightness(app_->lastCapture()), menuLight * 0.5) << "and then clears";
+
+    Tap("Level1");
+    ASSERT_TRUE(e.Find("LevelPopup")->activeSelf());
+    Tap("LevelPopup/PlayButton");
+    ASSERT_EQ(e.activeScene(), Scenes::kPlay);
+    EXPECT_EQ(GameManager::currentLevel, 1);
 }
 
 }  // namespace
