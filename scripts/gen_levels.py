@@ -17,12 +17,12 @@ import sys
 N, T, M = "None", "Timed", "Turns"
 
 STAGES = [
-    # Stage 1: Ice (2), Swap (3), Mud (5), Poison (8) and Bleeding (11) join one at a time.
+    # Stage 1: Ice (2), Mud (3), Swap (5), Poison (8) and Bleeding (11) join one at a time.
     [
         (1, N, False, [("Slime", "None", "one"), ("Slime", "None", "one")]),
         (2, N, False, [("Slime", "Ice", "one"), ("Goblin", "None", "two"), ("Goblin", "None", "two")]),
-        (3, T, False, [("Slime", "None", "one"), ("Goblin", "Swap", "two"), ("Wolf", "None", "three")]),
-        (4, M, False, [("Goblin", "None", "one"), ("Wolf", "Ice", "three"), ("Golem", "Swap", "four")]),
+        (3, T, False, [("Slime", "None", "one"), ("Skeleton", "Mud", "two"), ("Wolf", "None", "three")]),
+        (4, M, False, [("Goblin", "None", "one"), ("Wolf", "Ice", "three"), ("Golem", "Mud", "four")]),
         (5, T, True, [("Skeleton", "Swap", "two"), ("Golem", "Ice", "four"), ("SlimeKing", "Mud", "boss")]),
         (6, M, True, [("Wolf", "None", "one"), ("Skeleton", "Mud", "two"), ("Dragon", "Swap", "three"),
                       ("Golem", "None", "four"), ("GoblinChief", "Ice", "boss")]),
