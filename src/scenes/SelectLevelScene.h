@@ -10,11 +10,14 @@ struct SelectLevelScene {
     static constexpr const char* kName = "scn_select_level";
     static constexpr int kStages = 3;
     static constexpr int kLevelsPerStage = 15;
-    // The reward box the popup copies, the same box the win popup shows.
+    // The reward box the popup copies: a RewardItem with the same picture table as the win
+    // popup's box.
     static constexpr const char* kRewardBoxTemplate = "RewardItem";
 
     static void Build(Engine& engine);
-    // Registers the reward box template unless the results popups registered theirs.
+    // Seam: registers the popup's reward box. The win popup's box ("WinRewardItem") is
+    // registered only when the play scene is built, so level select cannot count on it; once
+    // the results popups register their box at start-up, this becomes a lookup of theirs.
     static void EnsureRewardBoxTemplate(Engine& engine);
 };
 
