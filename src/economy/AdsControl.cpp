@@ -17,9 +17,10 @@ void AdsControl::Awake() {
     } else if (instance.get() != this) {
         engine().Destroy(gameObject());
     }
-    // Both copies draw their gap, as the service set-up does not depend on which one lives.
+    // The rest of the set-up runs for a discarded copy too; its draw only uses up one number of
+    // the shared generator. The local service is ready as soon as it exists; a phone build's
+    // service would be asked to initialise here.
     adShowCount = engine().random().Int(0, 2);
-    // The local service is ready as soon as it exists; a phone service would initialise here.
 }
 
 void AdsControl::OnDestroy() {

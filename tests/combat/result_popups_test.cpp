@@ -110,6 +110,15 @@ TEST_F(ResultPopupsTest, WinningTheHighestLevelUnlocksTheNextOnce) {
     EXPECT_EQ(Saved().maxLevel, 4);
 }
 
+TEST_F(ResultPopupsTest, TheUnlockHappensEvenForALevelWithoutAProgressRecord) {
+    GameManager::gameSaveData.maxLevel = 4;
+    LoadLevel(4);
+    gc().LevelComplete();
+    EXPECT_EQ(Saved().maxLevel, 5);
+    EXPECT_FALSE(SaveStore::KeyExists(GameManager::LevelKey(4), GameManager::saveSettings))
+        << "no record is made up for it";
+}
+
 TEST_F(ResultPopupsTest, WinPopupCrossFadesToTheVictoryMusic) {
     StartWithoutIntro(1);
     AudioManager* audio = AudioManager::instance.get();
