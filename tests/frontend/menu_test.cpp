@@ -6,6 +6,7 @@
 #include "frontend/MenuControl.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/services/Analytics.h"
+#include "scenes/MenuScene.h"
 #include "support/PlaySceneFixture.h"
 
 namespace lumora::test {
@@ -55,36 +56,56 @@ TEST_F(MenuTest, BalancesShowTheSavedAmountsOnTheFirstMenuOfARun) {
     EXPECT_EQ(engine().Find("TCoin")->GetComponent<Text>()->text, "4,321");
 }
 
+// The root object a figure hangs under (the menu's canvas, or a holder that survives scenes).
+std::string RootName(const Ref<CharacterInEditor>& figure) {
+    const GameObject* o = figure ? figure->gameObject() : nullptr;
+    while (o && o->parent()) o = o->parent();
+    return o ? o->name : std::string("<gone>");
+}
+
+// Each visit drops the figures of the menu that was left and adds its own three, so the list
+// does not grow: exactly three menu figures, the current menu's, after its other entries (the
+// hero stats panel, which lives on, registers its own once).
 TEST_F(MenuTest, EnteringTheMenuThreeTimesLeavesThatMenusThreeFigures) {
-    MenuControl* menu = nullptr;
-    for (int visit = 0; visit < 3; ++visit) {
+    MenuControl* menu = EnterMenu();
+    ASSERT_NE(menu, nullptr);
+    CharacterManagerMaster* inventory = CharacterManagerMaster::instance.get();
+    ASSERT_NE(inventory, nullptr);
+    const size_t afterFirst = inventory->allCharacters.size();
+    for (int visit = 1; visit < 3; ++visit) {
         menu = EnterMenu();
         ASSERT_NE(menu, nullptr);
     }
-    CharacterManagerMaster* inventory = CharacterManagerMaster::instance.get();
-    ASSERT_NE(inventory, nullptr);
-    ASSERT_EQ(inventory->allCharacters.size(), 3u);
-    EXPECT_EQ(inventory->allCharacters[0], menu->warriorGO);
-    EXPECT_EQ(inventory->allCharacters[1], menu->archerGO);
-    EXPECT_EQ(inventory->allCharacters[2], menu->axemanGO);
+    const auto& figures = inventory->allCharacters;
+    ASSERT_EQ(figures.size(), afterFirst);
+    ASSERT_GE(figures.size(), 3u);
+    int menuFigures = 0;
+    for (const auto& figure : figures) {
+        ASSERT_TRUE(figure) << "a destroyed figure is left in the list";
+        if (RootName(figure) == "MenuCanvas") ++menuFigures;
+    }
+    EXPECT_EQ(menuFigures, 3);
+    const size_t n = figures.size();
+    EXPECT_EQ(figures[n - 3], menu->warriorGO);
+    EXPECT_EQ(figures[n - 2], menu->archerGO);
+    EXPECT_EQ(figures[n - 1], menu->axemanGO);
     EXPECT_EQ(menu->warriorGO->characterType, CharacterType::Warrior);
     EXPECT_EQ(menu->archerGO->characterType, CharacterType::Archer);
     EXPECT_EQ(menu->axemanGO->characterType, CharacterType::Mage);
-    for (const auto& figure : inventory->allCharacters) EXPECT_TRUE(figure);
     EXPECT_EQ(log().Count("Starting Game"), 3);
 }
 
 TEST_F(MenuTest, FiguresOfOtherScreensSurviveTheCleanUp) {
-    // A figure registered by a screen that lives on (the stats panel's) stays in the list.
+    // A figure registered by a screen that lives on stays in the list.
     GameObject* keeper = engine().CreateObject("StatsFigure");
     engine().DontDestroyOnLoad(keeper);
     CharacterInEditor* kept = keeper->AddComponent<CharacterInEditor>();
     EnterMenu();
-    CharacterManagerMaster::instance->allCharacters.insert(CharacterManagerMaster::instance->allCharacters.begin(),
-                                                           kept);
+    auto& figures = CharacterManagerMaster::instance->allCharacters;
+    const size_t before = figures.size();
+    figures.insert(figures.begin(), kept);
     EnterMenu();
-    const auto& figures = CharacterManagerMaster::instance->allCharacters;
-    ASSERT_EQ(figures.size(), 4u);
+    ASSERT_EQ(figures.size(), before + 1);
     EXPECT_EQ(figures[0], kept);
 }
 
@@ -106,6 +127,8 @@ TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
     EXPECT_EQ(engine().activeScene(), "scn_menu");
 }
 
+// Every door is there and does something; a door whose screen has not come yet opens a panel
+// that says so, covers the menu and closes again.
 TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
     EnterMenu();
     const struct {
@@ -119,10 +142,14 @@ TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
                  {"SettingsButton", "SettingsPanel", "Settings"}};
     for (const auto& d : doors) {
         SCOPED_TRACE(d.button);
+        GameObject* button = engine().Find(d.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GT(button->GetComponent<Button>()->ListenerCount(), 0u);
         GameObject* panel = engine().Find(d.panel);
-        ASSERT_NE(panel, nullptr);
+        // That screen has come (its door opens it; the name may now be the screen's own).
+        if (!panel || !panel->FindChild("Message") || !panel->FindChild("Title")) continue;
         EXPECT_FALSE(panel->activeSelf());
-        ASSERT_TRUE(Tap(engine().Find(d.button)));
+        ASSERT_TRUE(Tap(button));
         EXPECT_TRUE(panel->activeSelf());
         EXPECT_EQ(panel->FindChild("Title")->GetComponent<Text>()->text, d.title);
         EXPECT_NE(panel->FindChild("Message")->GetComponent<Text>()->text.find("coming soon"), std::string::npos);
@@ -134,6 +161,13 @@ TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
     }
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");
+    // The panel itself, as the screens still to come use it.
+    GameObject* panel = MenuScene::BuildComingSoonPanel(engine().Find("MenuCanvas"), "LaterPanel", "Later");
+    EXPECT_FALSE(panel->activeSelf());
+    panel->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

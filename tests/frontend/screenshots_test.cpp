@@ -103,6 +103,16 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     SomeProgress();
     app_->engine().LoadSceneNow(Scenes::kMenu);
     Shoot(30, "menu.png");
+    // A door to a screen still to come (the first one left).
+    for (const char* door : {"CardUpgrades", "Shop", "EquipmentShop", "Customization", "Settings"}) {
+        GameObject* panel = app_->engine().Find(std::string(door) + "Panel");
+        if (!panel || !panel->FindChild("Message")) continue;
+        Tap(std::string(door == std::string("Customization") ? "Customize" : door) + "Button");
+        ASSERT_TRUE(panel->activeSelf());
+        Shoot(3, "menu_coming_soon.png");
+        Tap(std::string(door) + "Panel/CloseButton");
+        break;
+    }
 
     app_->engine().LoadSceneNow(Scenes::kSelectLevel);
     Shoot(10, "select_level.png");
