@@ -7,6 +7,8 @@
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/MenuScene_CardUpgrades.h"
+#include "scenes/MenuScene_Shop.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
 
@@ -107,7 +109,11 @@ void MenuScene::Build(Engine& engine) {
     }
     for (size_t i = 0; i < wiring.size(); ++i) {
         const Door& d = doors[i];
-        Ref<GameObject> panel = BuildComingSoonPanel(canvas, d.panel, d.caption);
+        // The shop and the card upgrades open their own popups.
+        const std::string button = d.button;
+        Ref<GameObject> panel = button == "ShopButton"           ? BuildShopPanel(engine, canvas, d.panel)
+                                : button == "CardUpgradesButton" ? BuildCardUpgradePanel(engine, canvas, d.panel)
+                                                                 : BuildComingSoonPanel(canvas, d.panel, d.caption);
         wiring[i].first->AddListener([panel] {
             if (panel) panel->SetActive(true);
         });

@@ -11,6 +11,7 @@
 #include "frontend/SelectLevelControl.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene.h"
+#include "scenes/MenuScene_Shop.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
 
@@ -192,8 +193,8 @@ void SelectLevelScene::Build(Engine& engine) {
         pager->stages.push_back(page);
     }
 
-    // The shop comes with its own screen; until then its place says so.
-    control->shopPopup = MenuScene::BuildComingSoonPanel(canvas, "ShopPopup", "Shop");
+    // The shop popup, over everything else of the screen.
+    control->shopPopup = BuildShopPanel(engine, canvas, "ShopPopup");
 }
 
 }  // namespace lumora
