@@ -4,11 +4,13 @@
 #include "frontend/AudioManager.h"
 #include "frontend/Fading.h"
 #include "frontend/LoadSceneFading.h"
+#include "frontend/SharingManager.h"
 #include "heroes/AllCharacterParts.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Overlay.h"
+#include "scenes/MenuScene_HeroStats.h"
 #include "scenes/MonsterTemplates.h"
 
 namespace lumora {
@@ -69,6 +71,8 @@ void PersistentHolders::Build(Engine& engine) {
     engine.CreateObject("AllCharacterParts")->AddComponent<AllCharacterParts>();
     BuildAudio(engine);
     BuildSceneLoader(engine);
+    engine.CreateObject("SharingManager")->AddComponent<SharingManager>();
+    BuildHeroStatsPanel(engine);
 }
 
 }  // namespace lumora

@@ -1,0 +1,58 @@
+#include "scenes/MenuScene_Settings.h"
+
+#include "frontend/SettingsManager.h"
+#include "platform/io/Resources.h"
+#include "scenes/UiBuild.h"
+
+namespace lumora {
+
+namespace {
+
+const Color kInk = Color::Hex(0x3A2A1A);
+
+Slider* VolumeRow(GameObject* panel, const std::string& name, const std::string& caption, const char* icon, float y,
+                  Color fill) {
+    ui::MakeImage(panel, name + "Icon", {-340, y - 80}, {90, 90}, {icon, 0});
+    Text* t = ui::MakeText(panel, name + "Caption", {0, y}, {700, 60}, caption, 46.0f, kInk);
+    t->outline = false;
+    Slider* s = ui::MakeSlider(panel, name, {50, y - 80}, {600, 120}, fill);
+    s->interactable = true;
+    s->SetMinValue(0.0f);
+    s->SetMaxValue(1.0f);
+    return s;
+}
+
+}  // namespace
+
+SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const std::string& name) {
+    SettingsManager* settings = ui::Node(canvas, "SettingsManager", {0, 0})->AddComponent<SettingsManager>();
+    if (const Resources* res = engine.resources())
+        if (auto config = res->LoadJson(SettingsManager::kConfigPath)) settings->LoadConfig(*config);
+    Ref<SettingsManager> self(settings);
+
+    GameObject* panel = ui::MakePopup(canvas, name, {900, 1300}, "Settings");
+    if (GameObject* title = panel->FindChild("Title")) {
+        Text* t = title->GetComponent<Text>();
+        t->font = FontFace::Display;
+        t->fontSize = 72.0f;
+    }
+    settings->settingsPanel = panel;
+
+    Slider* music = VolumeRow(panel, "MusicVolSlider", "Music", "Icons/Music", 420, Color::Hex(0xE8B13A));
+    music->onValueChanged = [self](float v) { if (self) self->SetMusicLevel(v); };
+    settings->musicVolSlider = music;
+    Slider* effects = VolumeRow(panel, "SoundEffectSlider", "Sound Effects", "Icons/Sound", 170, Color::Hex(0x2E86DE));
+    effects->onValueChanged = [self](float v) { if (self) self->SetSoundEffectLevel(v); };
+    settings->soundEffectSlider = effects;
+
+    ui::MakeButton(panel, "RateUsButton", {0, -120}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
+                   {"UI/ButtonGreen", 0});
+    ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
+                   [self] { if (self) self->StorePage(); });
+    ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
+    ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
+                   [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
+    return settings;
+}
+
+}  // namespace lumora
