@@ -44,7 +44,9 @@ protected:
     // battle's own popups.
     void StartWithoutIntro(int level) {
         ASSERT_TRUE(StartLevel(level));
-        if (Shown(gc().introGO)) ASSERT_TRUE(Tap(gc().introGO->Find("CloseButton")));
+        if (Shown(gc().introGO)) {
+            ASSERT_TRUE(Tap(gc().introGO->Find("CloseButton")));
+        }
         ASSERT_FALSE(Shown(gc().introGO));
     }
     LevelSaveData SavedLevel(int level) {
