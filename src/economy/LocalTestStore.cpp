@@ -78,9 +78,12 @@ void LocalTestStore::SetListing(const std::string& productId, Listing listing) {
     listings_[productId] = std::move(listing);
 }
 
-const LocalTestStore::Listing* LocalTestStore::FindListing(const std::string& productId) const {
+std::optional<LocalTestStore::Listing> LocalTestStore::Describe(const std::string& productId) const {
+    if (describer_)
+        if (std::optional<Listing> l = describer_(productId)) return l;
     auto it = listings_.find(productId);
-    return it == listings_.end() ? nullptr : &it->second;
+    if (it == listings_.end()) return std::nullopt;
+    return it->second;
 }
 
 void LocalTestStore::Buy(const std::string& productId, std::function<void(PurchaseResult)> done) {
@@ -89,7 +92,7 @@ void LocalTestStore::Buy(const std::string& productId, std::function<void(Purcha
         if (done) done(PurchaseResult::Failed);
         return;
     }
-    const Listing* listing = FindListing(productId);
+    const std::optional<Listing> listing = Describe(productId);
     engine_.BeginBatch();
     GameObject* root = engine_.CreateObject("TestStoreDialog");
     root->sortingOrder = kOverlayOrder;

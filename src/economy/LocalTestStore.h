@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -32,9 +33,13 @@ public:
     bool Available() const override { return true; }
     void Buy(const std::string& productId, std::function<void(PurchaseResult)> done) override;
 
-    // What the dialog shows for a product; an unlisted product shows its identifier.
+    // What the dialog shows for a product: the describer's answer when it has one (asked at
+    // each purchase, so amounts follow the player's progress), else the listing set here,
+    // else the product's identifier.
+    using Describer = std::function<std::optional<Listing>(const std::string& productId)>;
+    void SetDescriber(Describer describer) { describer_ = std::move(describer); }
     void SetListing(const std::string& productId, Listing listing);
-    const Listing* FindListing(const std::string& productId) const;
+    std::optional<Listing> Describe(const std::string& productId) const;
 
     bool Showing() const { return dialog() != nullptr; }
     // The dialog's root while a purchase waits for the player, else nullptr.
@@ -44,6 +49,7 @@ private:
     Engine& engine_;
     Ref<GameObject> dialog_;
     std::map<std::string, Listing> listings_;
+    Describer describer_;
 };
 
 // Gives the engine the local test store (the desktop app calls this at start-up).

@@ -1,4 +1,5 @@
 // The shop popup of the menu (and of level select).
+#include <optional>
 #include <string>
 
 #include "economy/GemsAndCoins.h"
@@ -155,19 +156,25 @@ GameObject* BuildShopPanel(Engine& engine, GameObject* parent, const std::string
         if (self) self->SetActive(false);
     }, {"UI/ButtonRed", 0});
 
-    // The desktop test store's dialog names what is being bought.
+    // The desktop test store's dialog names what is being bought, as the shop shows it then.
     Services* services = engine.services();
     if (auto* store = services ? dynamic_cast<LocalTestStore*>(services->purchases.get()) : nullptr) {
-        const float m = shop->MultiplierCheck();
-        for (int n = 1; n <= 6; ++n) {
-            store->SetListing(*iap->GoldProductId(n),
-                              {ShopManager::AmountText(m, shop->GoldAmount(n)) + " Coins",
-                               ShopManager::PriceText(shop->GoldPrice(n))});
-            store->SetListing(*iap->GemProductId(n),
-                              {ShopManager::AmountText(m, shop->GemsAmount(n)) + " Gems",
-                               ShopManager::PriceText(shop->GemsPrice(n))});
-        }
-        store->SetListing(iap->offerProductId, {"24-Hour Offer", ShopManager::PriceText(kOfferPrice)});
+        store->SetDescriber([shopRef, iapRef](const std::string& id) -> std::optional<LocalTestStore::Listing> {
+            ShopManager* s = shopRef.get();
+            IAP* i = iapRef.get();
+            if (!s || !i) return std::nullopt;
+            const float m = s->MultiplierCheck();
+            for (int n = 1; n <= 6; ++n) {
+                if (id == *i->GoldProductId(n))
+                    return LocalTestStore::Listing{ShopManager::AmountText(m, s->GoldAmount(n)) + " Coins",
+                                                   ShopManager::PriceText(s->GoldPrice(n))};
+                if (id == *i->GemProductId(n))
+                    return LocalTestStore::Listing{ShopManager::AmountText(m, s->GemsAmount(n)) + " Gems",
+                                                   ShopManager::PriceText(s->GemsPrice(n))};
+            }
+            if (id == i->offerProductId) return LocalTestStore::Listing{"24-Hour Offer", ShopManager::PriceText(kOfferPrice)};
+            return std::nullopt;
+        });
     }
     return popup;
 }

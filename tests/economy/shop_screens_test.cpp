@@ -85,21 +85,22 @@ TEST_F(ShopScreensTest, TextsAreReadableTargetsTappableAndArtExists) {
 }
 
 TEST_F(ShopScreensTest, APackTappedInTheShopIsBoughtThroughTheTestStoreDialog) {
+    GameManager::gameSaveData.maxLevel = 12;  // m 1.05: the pack, the dialog and the credit agree
     shop->SetActive(true);
     app().RunFrames(2);
     ShopManager* manager = shop->GetComponent<ShopManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(ShopManager::instance.get(), manager);
     EXPECT_FALSE(GameManager::gameSaveData.shopTime.empty()) << "opening drew the day's offer";
-    EXPECT_EQ(manager->gold1Text->text, "1,000");
+    EXPECT_EQ(manager->gold1Text->text, "1,050");
     ASSERT_TRUE(Tap(shop.get(), "GoldTab/GoldPack1"));
     GameObject* dialog = store()->dialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Find("Panel/ProductName")->GetComponent<Text>()->text, "1,000 Coins");
+    EXPECT_EQ(dialog->Find("Panel/ProductName")->GetComponent<Text>()->text, "1,050 Coins");
     EXPECT_EQ(dialog->Find("Panel/Price")->GetComponent<Text>()->text, "$0.99");
     const int coins = GameManager::gameSaveData.coin;
     ASSERT_TRUE(Tap(dialog, "Panel/BuyButton"));
-    EXPECT_EQ(GameManager::gameSaveData.coin, coins + 1000);
+    EXPECT_EQ(GameManager::gameSaveData.coin, coins + 1050);
     EXPECT_TRUE(GameManager::gameSaveData.removeAds);
     // The gem tab, then a cancelled gem pack.
     ASSERT_TRUE(Tap(shop.get(), "GemsTabButton"));
