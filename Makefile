@@ -1,7 +1,9 @@
 # The two commands a new player or developer needs: `make play` and `make test`.
 # Both install missing Debian packages first (scripts/deps.sh asks dpkg and only then apt).
 
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than the memory allows: a sanitizer build of a file that
+# uses the JSON library takes about 1.2 GB.
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1500000)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 PLAY_ARGS ?=
 
 .PHONY: deps play test test-asan bench build-debug build-release clean
