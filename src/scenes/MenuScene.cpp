@@ -4,10 +4,15 @@
 
 #include "frontend/LoadSceneFading.h"
 #include "frontend/MenuControl.h"
+#include "frontend/SettingsManager.h"
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
+#include "heroes/CustomizeCharacter.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene_CardUpgrades.h"
+#include "scenes/MenuScene_Customize.h"
+#include "scenes/MenuScene_HeroStats.h"
+#include "scenes/MenuScene_Settings.h"
 #include "scenes/MenuScene_Shop.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
@@ -107,10 +112,27 @@ void MenuScene::Build(Engine& engine) {
             if (Text* t = label->GetComponent<Text>()) t->fontSize = 54.0f;
         wiring.emplace_back(b, d.panel);
     }
+    // The screens that have come: the hero stats panel (customization's way in), the equipment
+    // shop and the settings.
+    Ref<CustomizeCharacter> customize = BuildCustomization(engine, canvas);
+    Ref<SettingsManager> settings = BuildSettingsPanel(engine, canvas);
+    Engine* e = &engine;
     for (size_t i = 0; i < wiring.size(); ++i) {
         const Door& d = doors[i];
-        // The shop and the card upgrades open their own popups.
         const std::string button = d.button;
+        if (button == "CustomizeButton") {
+            wiring[i].first->AddListener([e] { OpenHeroStatsPanel(*e); });
+            continue;
+        }
+        if (button == "EquipmentShopButton") {
+            wiring[i].first->AddListener([customize] { if (customize) customize->OpenOutfitShop(); });
+            continue;
+        }
+        if (button == "SettingsButton") {
+            wiring[i].first->AddListener([settings] { if (settings) settings->OpenClosePanel(true); });
+            continue;
+        }
+        // The shop and the card upgrades open their own popups.
         Ref<GameObject> panel = button == "ShopButton"           ? BuildShopPanel(engine, canvas, d.panel)
                                 : button == "CardUpgradesButton" ? BuildCardUpgradePanel(engine, canvas, d.panel)
                                                                  : BuildComingSoonPanel(canvas, d.panel, d.caption);
