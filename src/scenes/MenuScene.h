@@ -10,9 +10,9 @@ namespace lumora {
 class CharacterInEditor;
 
 // The menu scene "scn_menu": title, currencies, the party of three heroes, the play button
-// that leads to level select, and the doors to the screens that come with later updates
-// (hero customization, equipment shop, card upgrades, shop, settings), each opening a panel
-// that says so.
+// that leads to level select, and the doors to the other screens (hero stats and
+// customization, equipment shop, card upgrades, shop, settings); a door whose screen is not
+// built yet opens a panel that says so.
 struct MenuScene {
     static constexpr const char* kName = "scn_menu";
 
