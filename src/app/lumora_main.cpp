@@ -9,6 +9,7 @@
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/LocalAdService.h"
+#include "economy/LocalTestStore.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "platform/core/Engine.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     }
     auto setup = [&](Engine& engine) {
         InstallLocalAdService(engine);
+        InstallLocalTestStore(engine);
         Scenes::RegisterAll(engine);
         engine.LoadSceneNow(firstScene);  // its definitions holder loads the save records
         if (args.level > 0) {

@@ -33,7 +33,7 @@ public:
     void Advance(double seconds) { now_ += seconds; }
     void SetStartTicks(int64_t ticks) { startTicks_ = ticks; }
 
-    // 2026-01-01 00:00 local.
+    // 2025-01-01 00:00 local.
     static constexpr int64_t kDefaultStartTicks = 638'712'864'000'000'000;
 
 private:
