@@ -59,8 +59,10 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["monsters_beaten"] = monstersBeaten;
     j["power_ups_used"] = powerUpsUsed;
     j["boards"] = boards;
+    j["taps"] = taps;
     j["frames"] = frames;
     j["invariant_violations"] = invariantViolations;
+    if (outcome == "timeout") j["timeout_board"] = timeoutBoard;
     return j;
 }
 

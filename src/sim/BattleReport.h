@@ -38,8 +38,10 @@ struct BattleReport {
     int monstersBeaten = 0;  // the controller's round at the end
     int powerUpsUsed = 0;
     int boards = 0;
+    int taps = 0;  // every tap made, taken by the game or not
     long frames = 0;
     std::vector<std::string> invariantViolations;
+    std::string timeoutBoard;  // at a timeout: what the board showed
 
     bool Won() const { return outcome == "win"; }
     // Keys in a fixed order, so equal battles print byte for byte the same.

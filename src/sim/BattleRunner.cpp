@@ -1,12 +1,16 @@
 #include "sim/BattleRunner.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
+#include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
 #include "combat/WinPopupControl.h"
 #include "combat/LevelData.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
+#include "economy/CardUpgrade.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "platform/headless/HeadlessApp.h"
@@ -24,6 +28,8 @@ namespace {
 
 constexpr int kMaxStages = 64;
 constexpr int kNewLevelGems = 1;
+// Frames between a tap the game ignored and the next try (0.1 s at 60 frames per second).
+constexpr int kRetryFrames = 5;
 
 bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -51,6 +57,28 @@ const char* LossCause(const GameplayControl& gc) {
     if (mode == GameMode::Timed) return "lose-time";
     if (mode == GameMode::Turns) return "lose-turns";
     return "lose-hp";
+}
+
+// What the board looked like when a battle ran out of time, for whoever looks into it.
+std::string DescribeBoard(const GameplayControl& gc, const BoardView& view) {
+    int down = 0, up = 0, frozen = 0, gone = 0;
+    std::string upKinds;
+    for (const SeenCard& c : view.cards) {
+        if (c.matched || c.locked) {
+            ++gone;
+        } else if (c.frozen) {
+            ++frozen;
+        } else if (c.faceShown) {
+            ++up;
+            upKinds += std::string(upKinds.empty() ? "" : ",") + CardTypeName(c.kind);
+        } else {
+            ++down;
+        }
+    }
+    return fmt::format("{} face down, {} frozen, {} up ({}), {} out of play; gameState {}, canFlipCard {}, "
+                       "turnCount {}, listIceCard {}",
+                       down, frozen, up, upKinds, gone, static_cast<int>(GameManager::gameState), gc.canFlipCard,
+                       gc.turnCount(), gc.listIceCard.size());
 }
 
 // A battle in progress: the engine, the strategy and the bookkeeping around them.
@@ -85,6 +113,7 @@ void Battle::Step(GameObject* tapTarget) {
         const Rect r = tapTarget->WorldRect();
         const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
         if (setup_.taps) setup_.taps->push_back({frame_, centre});
+        ++report_.taps;
         app_->TapAt(centre);
     } else {
         app_->RunFrames(1);
@@ -136,6 +165,7 @@ BattleReport Battle::Run() {
         report_.invariantViolations.push_back("no level record for level " + std::to_string(setup_.level));
         return report_;
     }
+    if (setup_.spendCoins) BuyCardUpgrades(engine);
     EnterLevel(setup_.level);
     GameManager::currentLevel = setup_.level;
     LevelManager::currentStage = stage;
@@ -156,6 +186,7 @@ BattleReport Battle::Run() {
         const Time& t = engine.time();
         if (t.time >= setup_.gameSecondsCap || t.realtimeSinceStartup >= realCap) {
             report_.outcome = "timeout";
+            report_.timeoutBoard = DescribeBoard(*gc, BoardView::Capture(*gc, numbers_));
             break;
         }
         if (GameObject* panel = OpenTutorial(*gc)) {
@@ -188,12 +219,18 @@ BattleReport Battle::Run() {
         Step(action.target);
         // The game took the tap when the card began to turn.
         const BoardView after = BoardView::Capture(*gc, numbers_);
+        bool taken = false;
         for (const SeenCard& c : after.cards)
             if (c.id == action.cardId && (c.turning || c.faceShown)) {
                 strategy_->OnCardTaken(c.id, second);
                 if (second) ++report_.turns;
+                taken = true;
                 break;
             }
+        // A tap the game ignored (a hit still landing, a pair resolving): a player sees nothing
+        // happen and tries again a moment later, not on every frame.
+        if (!taken)
+            for (int i = 0; i < kRetryFrames; ++i) Step();
     }
     if (const GameplayControl* gc = GameplayControl::instance.get()) {
         report_.hpLeft = gc->hp();
@@ -212,6 +249,34 @@ int StageOfLevel(const Resources& resources, int level) {
     for (int stage = 1; stage <= kMaxStages; ++stage)
         if (resources.Exists(LevelData::ResourcePath(stage, level), ".json")) return stage - 1;
     return -1;
+}
+
+int BuyCardUpgrades(Engine& engine) {
+    struct Named {
+        const char* name;
+        CardData* entry;
+    };
+    CardAtkData& t = GameManager::cardAtkData;
+    const Named cards[] = {{"WARRIOR1", &t.WARRIOR1}, {"WARRIOR2", &t.WARRIOR2}, {"WARRIOR3", &t.WARRIOR3},
+                           {"ARCHER1", &t.ARCHER1},   {"ARCHER2", &t.ARCHER2},   {"ARCHER3", &t.ARCHER3},
+                           {"MAGE1", &t.MAGE1},       {"MAGE2", &t.MAGE2},       {"MAGE3", &t.MAGE3},
+                           {"ALLATTACK", &t.ALLATTACK}};
+    GameObject* screen = engine.CreateObject("SimCardUpgrade");
+    CardUpgrade* panel = screen->AddComponent<CardUpgrade>();
+    int bought = 0;
+    for (int guard = 0; guard < 1000; ++guard) {
+        const Named* cheapest = nullptr;
+        for (const Named& c : cards)
+            if (c.entry->cost > 0 && (!cheapest || c.entry->cost < cheapest->entry->cost)) cheapest = &c;
+        if (!cheapest || cheapest->entry->cost > GameManager::gameSaveData.coin) break;
+        const int level = cheapest->entry->level;
+        panel->cardName = cheapest->name;
+        panel->UgradeCard(true);
+        if (cheapest->entry->level == level) break;  // the screen refused it
+        ++bought;
+    }
+    engine.Destroy(screen);
+    return bought;
 }
 
 void EnterLevel(int level) {

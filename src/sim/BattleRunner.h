@@ -8,6 +8,7 @@
 #include "sim/BattleReport.h"
 
 namespace lumora {
+class Engine;
 class Resources;
 }
 
@@ -32,6 +33,9 @@ struct BattleSetup {
     double gameSecondsCap = 1800.0;
     // The clock's start; by default derived from the seed (StartTicksForSeed).
     std::optional<int64_t> startTicks;
+    // Before the battle, spend the save's coins on card upgrades as a player would (the
+    // cheapest attack card first, while the coins last).
+    bool spendCoins = false;
     // When set, every tap is appended here.
     std::vector<TapRecord>* taps = nullptr;
 };
@@ -45,6 +49,11 @@ BattleReport RunBattle(const BattleSetup& setup);
 // The 0-based stage whose folder holds the level's record (as level select keeps
 // LevelManager::currentStage), or -1 when no stage has it.
 int StageOfLevel(const Resources& resources, int level);
+
+// Spends the save's coins on card upgrades through the upgrade screen's operation, the cheapest
+// hero or all-heroes attack card first, while the coins last; returns how many were bought.
+// Needs a running engine.
+int BuyCardUpgrades(Engine& engine);
 
 // The road into a battle from level select's play button: load the level's progress record,
 // or create it with the level's coin reward and 1 gem.

@@ -30,7 +30,7 @@ SeenButton SeeButton(const Ref<Button>& button, const Ref<Text>& caption) {
 }
 
 // The legend a player learns: which picture means which kind.
-CardType KindOfFace(const std::string& face) {
+CardType LegendKind(const std::string& face) {
     if (const GameDefine* defs = GameDefine::instance.get())
         for (const CardModule& m : defs->listCard)
             if (m.sprite.sheet == face) return m.type;
@@ -53,7 +53,7 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
         s.backShown = Shown(card->notActiveCard);
         if (s.faceShown && card->currentIcon) {
             s.face = card->currentIcon->sprite.sheet;
-            s.kind = KindOfFace(s.face);
+            s.kind = numbers.KindOfFace(s.id, s.face);
         }
         if (s.faceShown && card->activeBackgroundSprite && !card->matchedSprite.Empty())
             s.matched = card->activeBackgroundSprite->sprite == card->matchedSprite;
@@ -67,9 +67,17 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
 
 uint64_t CardNumbers::Of(const Object& card) {
     const ObjectId id = card.Id();
-    const uint64_t key = (static_cast<uint64_t>(id.generation) << 32) | id.slot;
-    auto [it, added] = byObject_.emplace(key, byObject_.size() + 1);
-    return it->second;
+    if (id.slot >= bySlot_.size()) bySlot_.resize(id.slot + 1);
+    Entry& e = bySlot_[id.slot];
+    if (e.generation != id.generation || e.number == 0) e = {id.generation, next_++};
+    return e.number;
+}
+
+CardType CardNumbers::KindOfFace(uint64_t number, const std::string& face) {
+    if (number >= faces_.size()) faces_.resize(number + 1);
+    Face& f = faces_[number];
+    if (f.face != face) f = {face, LegendKind(face)};
+    return f.kind;
 }
 
 BoardView BoardView::Capture(const GameplayControl& gc, CardNumbers& numbers) {

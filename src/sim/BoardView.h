@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data/GameTypes.h"
@@ -50,9 +49,22 @@ struct SeenButton {
 class CardNumbers {
 public:
     uint64_t Of(const Object& card);
+    // What a face picture means, from the legend of card kinds; remembered per card, since a
+    // card shows the same face frame after frame.
+    CardType KindOfFace(uint64_t number, const std::string& face);
 
 private:
-    std::unordered_map<uint64_t, uint64_t> byObject_;
+    struct Entry {
+        uint32_t generation = 0;
+        uint64_t number = 0;
+    };
+    struct Face {
+        std::string face;
+        CardType kind = CardType::X2;
+    };
+    std::vector<Face> faces_;  // indexed by card number
+    std::vector<Entry> bySlot_;  // indexed by the object's registry slot
+    uint64_t next_ = 1;
 };
 
 struct BoardView {

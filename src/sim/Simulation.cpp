@@ -24,10 +24,6 @@ std::string MakeTempDir() {
 
 }  // namespace
 
-// Seam: the card upgrade operation (card upgrades, economy) fills this in; a player with
-// coins buys the cheapest upgrade they afford before the next battle.
-void SpendCoinsBetweenBattles() {}
-
 Simulation::Simulation(SimOptions options, std::string assetsRoot)
     : options_(std::move(options)), assetsRoot_(std::move(assetsRoot)) {}
 
@@ -83,12 +79,12 @@ std::vector<LevelSummary> Simulation::Run(const std::function<void(const BattleR
             setup.dataDir = BattleDir();
             setup.assetsRoot = assetsRoot_;
             setup.gameSecondsCap = options_.gameSecondsCap;
+            setup.spendCoins = options_.saveProgress;
             const BattleReport report = RunBattle(setup);
             frames_ += report.frames;
             ++battles_;
             summary.Add(report);
             if (onBattle) onBattle(report);
-            if (options_.saveProgress) SpendCoinsBetweenBattles();
         }
         summaries.push_back(std::move(summary));
     }

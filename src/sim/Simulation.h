@@ -38,9 +38,5 @@ private:
     int battles_ = 0;
 };
 
-// The seam of --save-progress for spending coins between battles as a player would (card
-// upgrades). It will buy the cheapest card upgrade the coins allow once the card upgrade
-// operation exists; until then coins are only kept.
-void SpendCoinsBetweenBattles();
 
 }  // namespace lumora::sim

@@ -1,0 +1,113 @@
+// The command line's run: levels by runs, byte-identical output for equal seeds, fresh saves per
+// battle without --save-progress, one kept save with it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/GameManager.h"
+#include "data/SaveStore.h"
+#include "sim/Simulation.h"
+#include "support/TempDir.h"
+
+namespace lumora::sim {
+namespace {
+
+SimOptions Options(const std::string& dir, int first, int last, int runs, const std::string& strategy = "perfect") {
+    SimOptions o;
+    o.firstLevel = first;
+    o.lastLevel = last;
+    o.runs = runs;
+    o.seed = 1;
+    o.strategy = strategy;
+    o.dataDir = dir;
+    o.json = true;
+    return o;
+}
+
+// The whole standard output of a run: each battle's line, then the summary line.
+std::string Output(const SimOptions& options, std::vector<BattleReport>* reports = nullptr) {
+    Simulation sim(options, LUMORA_TEST_ASSETS_DIR);
+    std::string error;
+    EXPECT_TRUE(sim.Prepare(&error)) << error;
+    std::string out;
+    auto summaries = sim.Run([&](const BattleReport& r) {
+        out += r.ToJson().dump() + "\n";
+        if (reports) reports->push_back(r);
+    });
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& s : summaries) list.push_back(s.ToJson());
+    nlohmann::ordered_json line;
+    line["summary"] = list;
+    return out + line.dump() + "\n";
+}
+
+TEST(Simulation, EqualSeedsGiveByteIdenticalOutputWithoutViolations) {
+    lumora::test::TempDir a, b;
+    std::vector<BattleReport> reports;
+    const std::string first = Output(Options(a.path(), 1, 3, 2), &reports);
+    const std::string second = Output(Options(b.path(), 1, 3, 2));
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(reports.size(), 6u);
+    for (const BattleReport& r : reports) {
+        EXPECT_TRUE(r.invariantViolations.empty()) << r.ToJson().dump();
+        EXPECT_EQ(r.seed, 1 + (&r - &reports[0]) % 2) << "battle i of a level has seed S + i";
+    }
+    EXPECT_NE(first.find("{\"summary\":[{\"level\":1,"), std::string::npos) << first;
+    EXPECT_EQ(first.find("wall"), std::string::npos);
+}
+
+TEST(Simulation, FreshBattlesLeaveTheFoldersOwnSaveAlone) {
+    lumora::test::TempDir dir;
+    const std::string mine = dir.File("SaveFile.sav");
+    { std::ofstream(mine) << "a player's save"; }
+    std::vector<BattleReport> reports;
+    Output(Options(dir.path(), 1, 1, 2), &reports);
+    std::ifstream in(mine);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "a player's save");
+    // Both battles started from a new game: the same party, the same first monster.
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].monsters.front().hp, reports[1].monsters.front().hp);
+}
+
+TEST(Simulation, SaveProgressKeepsWhatTheBattlesEarn) {
+    lumora::test::TempDir dir;
+    SimOptions o = Options(dir.path(), 2, 2, 2);
+    o.saveProgress = true;
+    std::vector<BattleReport> reports;
+    Output(o, &reports);
+    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_TRUE(reports[0].Won()) << reports[0].ToJson().dump();
+    // The save in the folder holds the first win: the level is complete and the party's full
+    // hit points rose by 2 over a new game's.
+    SaveSettings settings = GameManager::saveSettings;
+    settings.directory = dir.path();
+    auto level = SaveStore::Load<LevelSaveData>(GameManager::LevelKey(2), SaveStore::kDefaultFile, settings);
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->complete);
+    auto game = SaveStore::Load<GameSaveData>(GameManager::kGameDataSlot.key, GameManager::kGameDataSlot.file, settings);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->playerHP, GameSaveData{}.playerHP + 2);
+    // The coins went on card upgrades before each battle, the cheapest attack card first, until
+    // none was affordable.
+    auto cards = SaveStore::Load<CardAtkData>(GameManager::kCardDataSlot.key, GameManager::kCardDataSlot.file,
+                                              settings, CardAtkData::NewGame());
+    ASSERT_TRUE(cards);
+    int upgrades = 0;
+    for (const CardData* c : {&cards->WARRIOR1, &cards->WARRIOR2, &cards->WARRIOR3, &cards->ARCHER1, &cards->ARCHER2,
+                              &cards->ARCHER3, &cards->MAGE1, &cards->MAGE2, &cards->MAGE3, &cards->ALLATTACK}) {
+        upgrades += c->level - 1;
+    }
+    EXPECT_GE(upgrades, 5) << "a new game's 500 coins buy five upgrades at 100";
+    // The first battle's board was already stronger than a new game's: its monster was sized up.
+    lumora::test::TempDir fresh;
+    std::vector<BattleReport> newGame;
+    Output(Options(fresh.path(), 2, 2, 1), &newGame);
+    EXPECT_GT(reports[0].monsters.front().hp, newGame[0].monsters.front().hp);
+}
+
+}  // namespace
+}  // namespace lumora::sim
