@@ -53,10 +53,6 @@ CustomizeCharacter* BuildCustomization(Engine& engine, GameObject* canvas) {
         cc->warriorManager = stats->warriorManager;
         cc->archerManager = stats->archerManager;
         cc->axemanManager = stats->axemanManager;
-        cc->standardText = stats->standardText;
-        cc->poisonText = stats->poisonText;
-        cc->bleedText = stats->bleedText;
-        cc->witherText = stats->witherText;
     }
 
     GameObject* panel = ui::MakePopup(canvas, "CustomizePanel", {1020, 1700}, "");

@@ -5,6 +5,7 @@
 #include "economy/HeroTab.h"
 #include "heroes/CharacterInEditorFigure.h"
 #include "heroes/CustomizeCharacter.h"
+#include "heroes/CutsomCharacter.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
@@ -39,7 +40,11 @@ Row HeroRow(GameObject* panel, const std::string& hero, CharacterType type, int 
     r.status = Stat(row, "Status", "Status", {300, -20});
     r.status->font = FontFace::TextBold;
     ui::MakeButton(row, "CustomizeHeroButton", {165, -135}, {460, 120}, "Customize", [index] {
-        if (CustomizeCharacter* c = CustomizeCharacter::instance.get()) c->SelectCharacter(index);
+        CustomizeCharacter* c = CustomizeCharacter::instance.get();
+        if (!c) return;
+        // The customization's hero tabs highlight the same hero.
+        if (CutsomCharacter* tabs = c->gameObject()->GetComponent<CutsomCharacter>()) tabs->SelectCharacter(index + 1);
+        c->SelectCharacter(index);
     }, {"UI/ButtonGreen", 0});
     return r;
 }
@@ -51,6 +56,11 @@ GameObject* BuildHeroStatsPanel(Engine& engine) {
     // Over the scenes' own canvases, under the scene fade.
     root->sortingOrder = 100;
     HeroTab* tab = root->AddComponent<HeroTab>();
+    // Status words on the dark rows.
+    tab->standardText = Color::Hex(0xF2E6CF);
+    tab->poisonText = Color::Hex(0x7CD66F);
+    tab->bleedText = Color::Hex(0xFF6B6B);
+    tab->witherText = Color::Hex(0xC39BFF);
     GameObject* panel = ui::MakePopup(root, "HeroStatsPanel", {1020, 1700}, "Heroes");
     if (GameObject* title = panel->FindChild("Title")) title->GetComponent<Text>()->font = FontFace::Display;
 

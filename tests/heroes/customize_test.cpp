@@ -285,6 +285,13 @@ TEST_F(CustomizeTest, HeroTabsHighlightTheChosenPortrait) {
     EXPECT_FALSE(Shown(cc.warriorGO));
     EXPECT_EQ(TextOf(cc.characterTypeText), "Archer");
 
+    // The stats panel's customize buttons highlight their hero too.
+    cc.Back();
+    ASSERT_TRUE(Tap(HeroTab::instance->gameObject()->Find("HeroStatsPanel/AxemanRow/CustomizeHeroButton")));
+    EXPECT_EQ(portraits.selected(), 3);
+    EXPECT_EQ(portraits.mageBG->sprite, portraits.backgroundSelected);
+    EXPECT_EQ(TextOf(cc.characterTypeText), "Axeman");
+
     log().Clear();
     portraits.SelectCharacter(4);
     EXPECT_EQ(log().Count("Nothing Selected"), 2);
