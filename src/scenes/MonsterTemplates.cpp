@@ -4,6 +4,7 @@
 
 #include "combat/Character.h"
 #include "combat/CharacterPose.h"
+#include "combat/DeathFade.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
@@ -71,6 +72,7 @@ void MonsterTemplates::Register(Engine& engine) {
             pose->animator = anim;
             pose->image = picture;
             pose->facing = -1.0f;
+            o->AddComponent<DeathFade>()->animator = anim;  // and the fall when it dies
             return o;
         });
     }

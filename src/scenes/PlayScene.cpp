@@ -1,5 +1,6 @@
 #include "scenes/PlayScene.h"
 
+#include "battle/PauseKey.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
 
@@ -16,6 +17,7 @@ void PlayScene::Build(Engine& engine) {
 
     GameObject* controller = engine.CreateObject("GameplayControl");
     GameplayControl& gc = *controller->AddComponent<GameplayControl>();
+    controller->AddComponent<PauseKey>();  // Esc pauses and continues
 
     BuildTopBar(engine, canvas, gc);
     BuildHeroes(engine, canvas, gc);

@@ -3,22 +3,27 @@
 // banner shown when the board runs out of cards, and the card templates the deal copies.
 #include "battle/RowLayout.h"
 #include "scenes/CardTemplates.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
 
 namespace {
-// Cards are drawn at 3/4 of their 180x240 art: 135x180 on the canvas, 5 to a row.
-constexpr float kRowScale = 0.75f;
-constexpr float kRowPitch = 184.0f;       // canvas units between row centres
-constexpr float kCardGapCanvas = 40.0f;   // canvas units between neighbouring cards
+// Cards are drawn at 0.72 of their 180x240 art: about 130x173 on the canvas (taller than the
+// 120-unit smallest target), 5 to a row; the board runs from under the power-ups down to the
+// bottom safe margin.
+constexpr float kRowScale = 0.72f;
+constexpr float kRowPitch = 178.0f;       // canvas units between row centres
+constexpr float kCardGapCanvas = 50.0f;   // canvas units between neighbouring cards
+constexpr float kBoardHeight = play_layout::kBoardTop - play_layout::kSafeBottom;
+constexpr float kBoardY = (play_layout::kBoardTop + play_layout::kSafeBottom) / 2.0f;
 }  // namespace
 
 void PlayScene::BuildBoard(Engine& engine, GameObject* canvas, GameplayControl& gc) {
     CardTemplates::Register(engine);
 
-    GameObject* board = ui::Node(canvas, "BoardBackground", {0, -488}, {1000, 940});
+    GameObject* board = ui::Node(canvas, "BoardBackground", {0, kBoardY}, {play_layout::kSafeWidth, kBoardHeight});
     board->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
     gc.boardBackground = board;
     Ref<GameObject>* rows[] = {&gc.row0, &gc.row1, &gc.row2, &gc.row3, &gc.row4};
@@ -30,9 +35,9 @@ void PlayScene::BuildBoard(Engine& engine, GameObject* canvas, GameplayControl& 
         *rows[r] = row;
     }
 
-    GameObject* banner = ui::Node(canvas, "NoMoreMovesText", {0, -488}, {900, 180});
+    GameObject* banner = ui::Node(canvas, "NoMoreMovesText", {0, kBoardY}, {900, 200});
     banner->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
-    ui::MakeText(banner, "Text", {0, 0}, {880, 160}, "No more moves!", 72.0f);
+    ui::MakeText(banner, "Text", {0, 0}, {840, 150}, "No more moves!", 80.0f)->font = FontFace::Display;
     banner->SetActive(false);
     gc.noMoreMovesText = banner;
 }

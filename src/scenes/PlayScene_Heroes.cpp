@@ -7,6 +7,7 @@
 #include "heroes/CharacterInEditorFigure.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Resources.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
@@ -14,8 +15,8 @@ namespace lumora {
 
 namespace {
 
-// The figures stand on one ground line, the archer a step behind the melee heroes.
-constexpr float kFigureScale = 1.15f;
+// The figures stand on the band's ground line, side by side, at the art's own size.
+constexpr float kFigureScale = 1.0f;
 
 Character* MakeHero(Engine& engine, GameObject* party, const std::string& name, CharacterType type, Vec2 pos,
                     const char* attackClip) {
@@ -38,16 +39,24 @@ Character* MakeHero(Engine& engine, GameObject* party, const std::string& name, 
 }  // namespace
 
 void PlayScene::BuildHeroes(Engine& engine, GameObject* canvas, GameplayControl& gc) {
-    GameObject* party = ui::Node(canvas, "Party", {-270, 380}, {540, 360});
-    gc.warrior = MakeHero(engine, party, "Warrior", CharacterType::Warrior, {-40, 10}, "player_atk_sword_axe");
-    gc.archer = MakeHero(engine, party, "Archer", CharacterType::Archer, {-180, 30}, "player_atk_bow");
-    gc.mage = MakeHero(engine, party, "Axeman", CharacterType::Mage, {100, 0}, "player_atk_sword_axe");
+    using namespace play_layout;
+    // A figure's feet are half its height under its position.
+    const float figureY = kGroundY + CharacterInEditorFigure::kHeight * kFigureScale / 2.0f;
+    GameObject* party = ui::Node(canvas, "Party", {kPartyX, figureY}, {540, CharacterInEditorFigure::kHeight});
+    gc.warrior = MakeHero(engine, party, "Warrior", CharacterType::Warrior, {15, 0}, "player_atk_sword_axe");
+    gc.archer = MakeHero(engine, party, "Archer", CharacterType::Archer, {-135, 0}, "player_atk_bow");
+    gc.mage = MakeHero(engine, party, "Axeman", CharacterType::Mage, {165, 0}, "player_atk_sword_axe");
 
-    Slider* bar = ui::MakeSlider(canvas, "PlayerHPSlider", {-270, 170}, {420, 40}, Color::Hex(0xE0464E));
+    const float barWidth = 372.0f;
+    const float barX = kSafeLeft + 6.0f + barWidth / 2.0f;
+    ui::MakeImage(canvas, "PlayerHPFrame", {barX, kBarsY}, {barWidth + 12, 64}, {"UI/BarBack", 0});
+    Slider* bar = ui::MakeSlider(canvas, "PlayerHPSlider", {barX, kBarsY}, {barWidth, 52}, Color::Hex(0xE0464E));
     gc.playerHPSlider = bar;
-    gc.tHp = ui::MakeText(bar->gameObject(), "HpText", {0, 0}, {420, 40}, "0", 34.0f);
-    Image* shield = ui::MakeImage(canvas, "ShieldIcon", {-40, 170}, {64, 64}, {"Icons/Shield", 0});
-    gc.tShieldLevel = ui::MakeText(shield->gameObject(), "ShieldText", {0, 0}, {64, 64}, "0", 32.0f);
+    gc.tHp = ui::MakeText(bar->gameObject(), "HpText", {0, 0}, {barWidth, 52}, "0", 40.0f);
+    gc.tHp->font = FontFace::Display;
+    Image* shield = ui::MakeImage(canvas, "ShieldIcon", {barX + barWidth / 2 + 62, kBarsY}, {88, 88}, {"Icons/Shield", 0});
+    gc.tShieldLevel = ui::MakeText(shield->gameObject(), "ShieldText", {0, 0}, {70, 60}, "0", 40.0f);
+    gc.tShieldLevel->font = FontFace::Display;
 }
 
 }  // namespace lumora

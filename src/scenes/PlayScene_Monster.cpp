@@ -1,22 +1,34 @@
-// The monster's side of the battle band: where monsters appear, its hit-point bar and text,
-// its turn counter, the icon naming its special, and the boss banner.
+// The monster's side of the battle band: where monsters appear (standing on the ground line),
+// its hit-point bar and text, its turn counter at the bar's end, the icon naming its special
+// above that, and the boss banner.
+#include "scenes/PlayLayout.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
 
 void PlayScene::BuildMonster(Engine& /*engine*/, GameObject* canvas, GameplayControl& gc) {
-    gc.monsterPos = ui::Node(canvas, "MonsterPos", {270, 400}, {0, 0});
+    using namespace play_layout;
+    // A monster's picture is a square whose bottom edge is its feet: the common ones are 320
+    // units, so their centre stands 160 above the ground.
+    gc.monsterPos = ui::Node(canvas, "MonsterPos", {kMonsterX, kGroundY + 160.0f}, {0, 0});
 
-    Slider* bar = ui::MakeSlider(canvas, "MonsterHPSlider", {270, 170}, {420, 40}, Color::Hex(0x8A1A2E));
+    const float barWidth = 360.0f;
+    const float barX = kSafeRight - 92.0f - barWidth / 2.0f;
+    ui::MakeImage(canvas, "MonsterHPFrame", {barX, kBarsY}, {barWidth + 12, 64}, {"UI/BarBack", 0});
+    Slider* bar = ui::MakeSlider(canvas, "MonsterHPSlider", {barX, kBarsY}, {barWidth, 52}, Color::Hex(0xB3122E));
     gc.monsterHPSlider = bar;
-    gc.tMonsterHp = ui::MakeText(bar->gameObject(), "MonsterHpText", {0, 0}, {420, 40}, "0", 34.0f);
-    Image* turn = ui::MakeImage(canvas, "MonsterTurnIcon", {460, 600}, {90, 90}, {"Icons/Turns", 0});
-    gc.tMonsterTurnCount = ui::MakeText(turn->gameObject(), "MonsterTurnText", {0, 0}, {90, 90}, "0", 44.0f);
+    gc.tMonsterHp = ui::MakeText(bar->gameObject(), "MonsterHpText", {0, 0}, {barWidth, 52}, "0", 40.0f);
+    gc.tMonsterHp->font = FontFace::Display;
 
-    GameObject* specials = ui::Node(canvas, "SpecialIcons", {460, 480}, {90, 90});
+    // Turns until the monster strikes.
+    Image* turn = ui::MakeImage(canvas, "MonsterTurnIcon", {kSafeRight - 44, kBarsY}, {88, 88}, {"Icons/Turns", 0});
+    gc.tMonsterTurnCount = ui::MakeText(turn->gameObject(), "MonsterTurnText", {0, -2}, {70, 60}, "0", 44.0f);
+    gc.tMonsterTurnCount->font = FontFace::Display;
+
+    GameObject* specials = ui::Node(canvas, "SpecialIcons", {kSafeRight - 44, kBarsY + 104}, {88, 88});
     auto icon = [&](const char* name, const char* sprite) {
-        GameObject* o = ui::MakeImage(specials, name, {0, 0}, {90, 90}, {sprite, 0})->gameObject();
+        GameObject* o = ui::MakeImage(specials, name, {0, 0}, {88, 88}, {sprite, 0})->gameObject();
         o->SetActive(false);
         return Ref<GameObject>(o);
     };
@@ -27,9 +39,10 @@ void PlayScene::BuildMonster(Engine& /*engine*/, GameObject* canvas, GameplayCon
     gc.enemyBleedIcon = icon("EnemyBleedIcon", "Icons/SpecialBleed");
     gc.enemyWitherIcon = icon("EnemyWitherIcon", "Icons/SpecialWither");
 
-    GameObject* boss = ui::Node(canvas, "BossBattle", {0, 560}, {900, 160});
+    GameObject* boss = ui::Node(canvas, "BossBattle", {0, 480}, {900, 180});
     boss->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
-    ui::MakeText(boss, "BossText", {0, 0}, {880, 140}, "BOSS BATTLE", 80.0f, Color::Hex(0xFF6040));
+    Text* bossText = ui::MakeText(boss, "BossText", {0, 0}, {860, 150}, "BOSS BATTLE", 96.0f, Color::Hex(0xFF6040));
+    bossText->font = FontFace::Display;
     boss->SetActive(false);
     gc.bossBattleGO = boss;
 }

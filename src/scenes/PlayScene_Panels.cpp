@@ -9,7 +9,8 @@ namespace {
 
 GameObject* Tutorial(GameObject* canvas, Ref<GameplayControl> ctl, const char* name, const std::string& text) {
     GameObject* panel = ui::MakePopup(canvas, name, {900, 900}, "");
-    ui::MakeText(panel, "Text", {0, 80}, {800, 500}, text, 48.0f, Color::Hex(0x3A2A1A));
+    // Ink on parchment: no outline, which would smear dark letters.
+    ui::MakeText(panel, "Text", {0, 80}, {800, 500}, text, 52.0f, Color::Hex(0x3A2A1A))->outline = false;
     Ref<GameObject> self(panel);
     ui::MakeButton(panel, "CloseButton", {0, -330}, {360, 132}, "OK", [ctl, self] {
         if (self) self->SetActive(false);

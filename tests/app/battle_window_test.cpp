@@ -1,0 +1,214 @@
+// The battle in the desktop window: the real scenes on SDL's offscreen driver with the software
+// renderer and the build's art. A few seconds of level 1 are played by mouse clicks through
+// SDL's event queue; the captures must not be blank, must hold no magenta "missing" box, and a
+// tapped card must show its face in the next capture. With LUMORA_SCREENSHOT_DIR set, the
+// pictures of the four moments the docs show are kept there (docs/screenshots/ holds the
+// reviewed ones). A machine where no video driver starts skips, saying why.
+#if LUMORA_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/Card.h"
+#include "battle/GameplayControl.h"
+#include "combat/Character.h"
+#include "combat/WinPopupControl.h"
+#include "data/GameManager.h"
+#include "frontend/LevelManager.h"
+#include "platform/io/Settings.h"
+#include "platform/sdl/SdlApp.h"
+#include "scenes/Scenes.h"
+#include "support/TempDir.h"
+
+namespace lumora::test {
+namespace {
+
+class BattleWindow : public ::testing::Test {
+protected:
+    bool Open() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GameManager::ResetForTests(data_.path());
+        LevelManager::currentStage = 0;
+        SdlApp::Options o;
+        o.dataDir = data_.path();
+        o.assetsRoot = LUMORA_TEST_ASSETS_DIR;
+        o.windowSize = {720, 1280};
+        o.vsync = false;
+        o.renderDriver = "software";
+        o.fixedFrameSeconds = 1.0 / 60.0;
+        app_ = std::make_unique<SdlApp>(o);
+        std::string err;
+        if (!app_->Open(&err)) {
+            why_ = err;
+            return false;
+        }
+        Scenes::RegisterAll(app_->engine());
+        return true;
+    }
+
+    Engine& engine() { return app_->engine(); }
+    GameplayControl& gc() {
+        GameplayControl* c = GameplayControl::instance.get();
+        if (!c) ADD_FAILURE() << "no GameplayControl";
+        return *c;
+    }
+
+    // Level 1 as its level popup opens it; runs its first frames.
+    void OpenLevel1() {
+        GameManager::currentLevel = 1;
+        GameManager::gameState = GameState::SELECT_LEVEL;
+        engine().LoadSceneNow(Scenes::kPlay);
+        GameManager::SaveLevelCoins(1, 100, 1);
+        app_->RunFrames(2);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app_->RunFrames(1);
+        }
+        return done();
+    }
+
+    // A mouse click at the centre of the object's rectangle, then `frames` frames.
+    void Click(GameObject* o, int frames = 2) {
+        ASSERT_NE(o, nullptr);
+        const Rect r = o->WorldRect();
+        app_->PushMouseTap(app_->CanvasToWindow({r.x + r.w / 2, r.y + r.h / 2}));
+        app_->RunFrames(frames);
+    }
+
+    // Two playable face-down cards of one hero kind.
+    std::vector<Card*> HeroPair() {
+        std::map<CardType, std::vector<Card*>> byType;
+        for (const auto& ref : gc().listCardActive)
+            if (Card* c = ref.get(); c && c->faceType() == CardFaceType::FACE_DOWN)
+                byType[c->cardModule() ? c->cardModule()->type : c->type()].push_back(c);
+        for (CardType t : {CardType::WARRIOR1, CardType::WARRIOR2, CardType::WARRIOR3, CardType::ARCHER1,
+                           CardType::ARCHER2, CardType::ARCHER3, CardType::MAGE1, CardType::MAGE2, CardType::MAGE3})
+            if (byType[t].size() >= 2) return {byType[t][0], byType[t][1]};
+        return {};
+    }
+
+    // Pixels seen in the window's rectangle of a canvas object.
+    std::set<uint32_t> ColoursIn(const Capture& shot, GameObject* o) {
+        const Rect r = o->WorldRect();
+        const Vec2 a = app_->CanvasToWindow({r.x, r.y + r.h}), b = app_->CanvasToWindow({r.x + r.w, r.y});
+        const Vec2 k = {shot.width / 720.0f, shot.height / 1280.0f};
+        std::set<uint32_t> seen;
+        for (int y = static_cast<int>(a.y * k.y) + 2; y < static_cast<int>(b.y * k.y) - 2; ++y)
+            for (int x = static_cast<int>(a.x * k.x) + 2; x < static_cast<int>(b.x * k.x) - 2; ++x)
+                if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) seen.insert(shot.At(x, y) & 0xFFFFFF);
+        return seen;
+    }
+
+    std::string Keep(const std::string& file) {
+        const char* dir = std::getenv("LUMORA_SCREENSHOT_DIR");
+        return (dir ? std::string(dir) : data_.path()) + "/" + file;
+    }
+
+    // Draws `frames` frames, checks the last one is a picture with no missing art, writes it.
+    const Capture& Shoot(int frames, const std::string& file) {
+        app_->RunFrames(frames, true);
+        const Capture& shot = app_->lastCapture();
+        EXPECT_FALSE(shot.Empty()) << file;
+        std::set<uint32_t> colours;
+        int magenta = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i) {
+            const uint32_t rgb = shot.pixels[i] & 0xFFFFFF;
+            if (i % 5 == 0) colours.insert(rgb);
+            if (rgb == 0xFF00FF) ++magenta;
+        }
+        EXPECT_GT(colours.size(), 500u) << file << " looks blank";
+        EXPECT_EQ(magenta, 0) << file << " draws a missing picture";
+        EXPECT_TRUE(app_->WritePng(shot, Keep(file)));
+        return shot;
+    }
+
+    TempDir data_;
+    std::unique_ptr<SdlApp> app_;
+    std::string why_;
+};
+
+// The deal, the intro closed by a click, the first showing, then a pair turned by clicks: the
+// first click's card shows its face in the next capture, the pair makes a hero strike with a
+// rising number over the monster, which carries a status. Shots: start, mid-battle.
+TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
+    if (!Open()) GTEST_SKIP() << "no window: " << why_;
+    OpenLevel1();
+    ASSERT_TRUE(RunUntil([&] { return gc().introGO && gc().introGO->activeSelf(); }, 120)) << "the intro opens";
+    Click(engine().Find("IntroGO/CloseButton"));
+    EXPECT_FALSE(gc().introGO->activeSelf()) << "the click reached the intro's button";
+    // One second into the first showing every card is face up.
+    ASSERT_TRUE(RunUntil([&] {
+        int up = 0;
+        for (const auto& c : gc().listCardActive) up += c && c->activeCard && c->activeCard->activeSelf();
+        return up == 25;
+    }, 150));
+    Shoot(20, "battle_start.png");
+
+    ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400)) << "play opens";
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& c : gc().listCardActive)
+            if (c && (c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())) return false;
+        return true;
+    }, 400)) << "the first showing ends";
+    std::vector<Card*> pair = HeroPair();
+    ASSERT_EQ(pair.size(), 2u) << "a hero pair lies on the board";
+    Ref<Card> first(pair[0]), second(pair[1]);
+
+    app_->RunFrames(1, true);
+    const std::set<uint32_t> backColours = ColoursIn(app_->lastCapture(), first->gameObject());
+    Click(first->gameObject(), 1);
+    EXPECT_EQ(first->faceType(), CardFaceType::FACE_UP) << "the click turned the card";
+    app_->RunFrames(30, true);  // the flip is done
+    const std::set<uint32_t> faceColours = ColoursIn(app_->lastCapture(), first->gameObject());
+    size_t fresh = 0;
+    for (uint32_t c : faceColours) fresh += !backColours.count(c);
+    EXPECT_GT(fresh, faceColours.size() / 3) << "the card's face is drawn where its back was";
+
+    // The monster already carries a poison from an earlier strike (scripted: the roll is
+    // random), so its status icon shows with its count.
+    gc().poisonedTurns = 2;
+    if (Character* m = gc().monster ? gc().monster->characterControl.get() : nullptr) m->poisoned = true;
+    gc().enemyPoisonedIcon->SetActive(true);
+    gc().enemyPoisonedIconText->text = "2";
+
+    const int monsterHp = gc().monsterHp();
+    Click(second->gameObject(), 1);
+    ASSERT_TRUE(RunUntil([&] { return gc().monsterHp() < monsterHp; }, 240)) << "the pair strikes the monster";
+    EXPECT_TRUE(engine().Find("DamageNumbers/HpLoseEffect") || engine().Find("DamageNumbers/CritHpLoseEffect"));
+    Shoot(8, "battle_mid.png");
+}
+
+// The end of a battle: the win popup with its stars and reward boxes, and (in a second battle)
+// the lose popup with the offer to continue.
+TEST_F(BattleWindow, WinAndLosePopups) {
+    if (!Open()) GTEST_SKIP() << "no window: " << why_;
+    engine().settings()->SetInt("Tutorial", 1);  // the intro was seen in an earlier run
+    OpenLevel1();
+    ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
+    gc().LevelComplete();
+    app_->RunFrames(90);
+    WinPopupControl* win = gc().winPopup->GetComponent<WinPopupControl>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_GE(win->stars(), 1);
+    EXPECT_FALSE(gc().rewardBoxes.empty()) << "the win shows its reward boxes";
+    Shoot(1, "battle_win.png");
+
+    OpenLevel1();
+    ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
+    gc().GameOver();
+    ASSERT_TRUE(gc().continueGO->activeInHierarchy()) << "the first loss offers to continue";
+    Shoot(30, "battle_lose.png");
+}
+
+}  // namespace
+}  // namespace lumora::test
+#endif
