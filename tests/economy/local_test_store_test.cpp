@@ -25,6 +25,11 @@ protected:
         Text* t = o ? o->GetComponent<Text>() : nullptr;
         return t ? t->text : "<none>";
     }
+    // A dialog still open answers Cancelled when the engine goes; let it answer while `answers`
+    // still exists (the engine belongs to the base fixture and outlives this class's members).
+    void TearDown() override {
+        if (store && store->Showing()) engine().LoadSceneNow("other");
+    }
     LocalTestStore* store = nullptr;
     std::vector<PurchaseResult> answers;
     std::function<void(PurchaseResult)> Record() {

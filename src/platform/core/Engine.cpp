@@ -37,6 +37,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     if (parent) {
         obj->parent_ = parent;
+        obj->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         roots_.push_back(std::move(obj));

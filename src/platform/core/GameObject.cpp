@@ -15,17 +15,21 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshHierarchyFlags() {
+    // Cached because every component asks for it every frame; the whole subtree is refreshed
+    // before any hook runs, so OnEnable/OnDisable already see the new state.
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& c : children_) c->RefreshHierarchyFlags();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    const bool parentActive = !parent_ || parent_->activeInHierarchy_;
     activeSelf_ = active;
-    if (parentActive) PropagateActive(active);
+    if (parentActive) {
+        RefreshHierarchyFlags();
+        PropagateActive(active);
+    }
 }
 
 void GameObject::PropagateActive(bool becameActive, bool origin) {
@@ -68,6 +72,7 @@ void GameObject::SetParent(GameObject* newParent) {
     if (!self) return;
     parent_ = newParent;
     (newParent ? newParent->children_ : engine_->roots_).push_back(std::move(self));
+    RefreshHierarchyFlags();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) {
         // Pretend the flag flipped on this node so the walk runs over its subtree.

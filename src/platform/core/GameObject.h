@@ -30,7 +30,7 @@ public:
     Engine& engine() const { return *engine_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -102,6 +102,7 @@ private:
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActive(bool becameActive, bool origin = true);
+    void RefreshHierarchyFlags();
     void CallDestroyHooks();
 
     Engine* engine_;
@@ -109,6 +110,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
 };
