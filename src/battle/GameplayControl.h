@@ -196,6 +196,7 @@ public:
     // ---- Hooks ----
     void Awake() override;  // creation
     void Start() override;  // level start
+    void Update() override;  // watches for a board that can no longer go on
 
     // ---- Level progress, loss, continue, requests, volume, shield (Lifecycle) ----
     void NextEnemy();
@@ -237,6 +238,9 @@ public:
     void NoMoreMoves();
     // True when the wild card is the only playable card left: no pair can be completed.
     bool OnlyWildCardLeft() const;
+    // True when the playable cards can never make another turn: fewer than two of them are
+    // free of ice, and ice only thaws on a counted turn.
+    bool BoardCannotGoOn() const;
 
     // ---- Monster's turn and special skills (Specials) ----
     void MonsterTurn();  // the monster's turn, run by SetTurnCount at 0 during play

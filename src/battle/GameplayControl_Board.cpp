@@ -127,6 +127,25 @@ bool GameplayControl::OnlyWildCardLeft() const {
     return kind == CardType::X2;
 }
 
+bool GameplayControl::BoardCannotGoOn() const {
+    if (listCardActive.empty()) return false;
+    int free = 0;
+    for (const Ref<Card>& c : listCardActive)
+        if (c && c->iceCardLevel() < 1) ++free;
+    return free < 2;
+}
+
+void GameplayControl::Update() {
+    // A last pair with ice on it (or a lone wild card) would stall the battle for good: no
+    // second card can be turned, so no turn is counted and the ice never thaws. Deal anew, as
+    // when the board runs out. Checked only while play is idle and no new board is coming.
+    if (GameManager::gameState != GameState::PLAYING || !canFlipCard) return;
+    if (IsInvoking("ResetBoard") || (noMoreMovesText && noMoreMovesText->activeSelf())) return;
+    if (!BoardCannotGoOn()) return;
+    Log::Write("No more matches");
+    NoMoreMoves();
+}
+
 void GameplayControl::NoMoreMoves() {
     if (noMoreMovesText) noMoreMovesText->SetActive(true);
     Invoke("ResetBoard", 3.0f, [this] { ResetBoard(); });
