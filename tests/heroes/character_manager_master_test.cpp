@@ -21,9 +21,10 @@ protected:
     }
     CharacterManagerMaster* Create(const char* name = "Inventory") {
         GameObject* obj = engine().CreateObject(name);
-        auto* inv = obj->AddComponent<CharacterManagerMaster>();
+        // Held by reference across the frame: a discarded copy is gone by the end of it.
+        Ref<CharacterManagerMaster> inv(obj->AddComponent<CharacterManagerMaster>());
         app().RunFrames(1);
-        return inv;
+        return inv.get();
     }
     template <typename T>
     static bool ByCost(const std::vector<T*>& list) {
