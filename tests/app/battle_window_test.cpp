@@ -182,9 +182,15 @@ TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
 
     const int monsterHp = gc().monsterHp();
     Click(second->gameObject(), 1);
-    ASSERT_TRUE(RunUntil([&] { return gc().monsterHp() < monsterHp; }, 240)) << "the pair strikes the monster";
-    EXPECT_TRUE(engine().Find("DamageNumbers/HpLoseEffect") || engine().Find("DamageNumbers/CritHpLoseEffect"));
-    Shoot(8, "battle_mid.png");
+    // The hero's blow: its number rises from the monster's hit points.
+    auto heroNumber = [&] {
+        for (const char* n : {"DamageNumbers/HpLoseEffect", "DamageNumbers/CritHpLoseEffect"})
+            if (GameObject* o = engine().Find(n); o && o->activeInHierarchy()) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(heroNumber, 240)) << "the pair strikes the monster";
+    Shoot(12, "battle_mid.png");
+    EXPECT_TRUE(RunUntil([&] { return gc().monsterHp() < monsterHp; }, 240)) << "and takes them off";
 }
 
 // The end of a battle: the win popup with its stars and reward boxes, and (in a second battle)

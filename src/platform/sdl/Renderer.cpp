@@ -198,8 +198,15 @@ void Renderer::DrawNineSlice(SDL_Texture* tex, int sx, int sy, int sw, int sh, i
     pb = std::min({pb, w * 0.5f, h * 0.5f});
     const int srcX[4] = {sx, sx + b, sx + sw - b, sx + sw};
     const int srcY[4] = {sy, sy + b, sy + sh - b, sy + sh};
-    const float dstX[4] = {x, x + pb, x + w - pb, x + w};
-    const float dstY[4] = {y, y + pb, y + h - pb, y + h};
+    float dstX[4] = {x, x + pb, x + w - pb, x + w};
+    float dstY[4] = {y, y + pb, y + h - pb, y + h};
+    // Upright slices meet on whole pixels: the software renderer rounds each fractional
+    // rectangle on its own, which left one-pixel seams across buttons and panels.
+    if (p.angle == 0)
+        for (int k = 0; k < 4; ++k) {
+            dstX[k] = std::round(dstX[k]);
+            dstY[k] = std::round(dstY[k]);
+        }
     if (c.a <= 0) return;
     Tint(tex, c);
     for (int j = 0; j < 3; ++j)

@@ -115,6 +115,9 @@ bool SdlApp::Open(std::string* error) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
 
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options_.assetsRoot);
     audio_ = std::make_unique<SdlAudio>();
     Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(options_.windowSize.x),
@@ -234,6 +237,10 @@ void SdlApp::Frame(bool capture) {
         }
     }
     SDL_RenderPresent(sdlRenderer_);
+    // A software OpenGL (Mesa's llvmpipe: offscreen, Xvfb, no GPU) queues frames for its
+    // rasteriser threads without bound when nothing waits for the display: memory grew past
+    // 1.5 GB in a minute of battle. Waiting for each frame's drawing keeps it flat (~145 MB).
+    if (glFinish_) glFinish_();
     if (!presented_) {
         presented_ = true;
         firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();

@@ -128,6 +128,7 @@ private:
     bool presented_ = false;
     double firstFrameSeconds_ = -1.0;
     int refreshRate_ = 60;
+    void (*glFinish_)() = nullptr;  // OpenGL renderers: waits for the frame's drawing
     Capture capture_;
 };
 
