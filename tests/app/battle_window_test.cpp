@@ -21,38 +21,15 @@
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
 #include "platform/io/Settings.h"
-#include "platform/sdl/SdlApp.h"
+#include "support/GameWindowFixture.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
 namespace lumora::test {
 namespace {
 
-class BattleWindow : public ::testing::Test {
+class BattleWindow : public GameWindowFixture {
 protected:
-    bool Open() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameManager::ResetForTests(data_.path());
-        LevelManager::currentStage = 0;
-        SdlApp::Options o;
-        o.dataDir = data_.path();
-        o.assetsRoot = LUMORA_TEST_ASSETS_DIR;
-        o.windowSize = {720, 1280};
-        o.vsync = false;
-        o.renderDriver = "software";
-        o.fixedFrameSeconds = 1.0 / 60.0;
-        app_ = std::make_unique<SdlApp>(o);
-        std::string err;
-        if (!app_->Open(&err)) {
-            why_ = err;
-            return false;
-        }
-        Scenes::RegisterAll(app_->engine());
-        return true;
-    }
-
-    Engine& engine() { return app_->engine(); }
     GameplayControl& gc() {
         GameplayControl* c = GameplayControl::instance.get();
         if (!c) ADD_FAILURE() << "no GameplayControl";
@@ -65,13 +42,13 @@ protected:
         GameManager::gameState = GameState::SELECT_LEVEL;
         engine().LoadSceneNow(Scenes::kPlay);
         GameManager::SaveLevelCoins(1, 100, 1);
-        app_->RunFrames(2);
+        app().RunFrames(2);
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            app_->RunFrames(1);
+            app().RunFrames(1);
         }
         return done();
     }
@@ -80,8 +57,8 @@ protected:
     void Click(GameObject* o, int frames = 2) {
         ASSERT_NE(o, nullptr);
         const Rect r = o->WorldRect();
-        app_->PushMouseTap(app_->CanvasToWindow({r.x + r.w / 2, r.y + r.h / 2}));
-        app_->RunFrames(frames);
+        app().PushMouseTap(app().CanvasToWindow({r.x + r.w / 2, r.y + r.h / 2}));
+        app().RunFrames(frames);
     }
 
     // Two playable face-down cards of one hero kind.
@@ -99,7 +76,7 @@ protected:
     // Pixels seen in the window's rectangle of a canvas object.
     std::set<uint32_t> ColoursIn(const Capture& shot, GameObject* o) {
         const Rect r = o->WorldRect();
-        const Vec2 a = app_->CanvasToWindow({r.x, r.y + r.h}), b = app_->CanvasToWindow({r.x + r.w, r.y});
+        const Vec2 a = app().CanvasToWindow({r.x, r.y + r.h}), b = app().CanvasToWindow({r.x + r.w, r.y});
         const Vec2 k = {shot.width / 720.0f, shot.height / 1280.0f};
         std::set<uint32_t> seen;
         for (int y = static_cast<int>(a.y * k.y) + 2; y < static_cast<int>(b.y * k.y) - 2; ++y)
@@ -108,39 +85,13 @@ protected:
         return seen;
     }
 
-    std::string Keep(const std::string& file) {
-        const char* dir = std::getenv("LUMORA_SCREENSHOT_DIR");
-        return (dir ? std::string(dir) : data_.path()) + "/" + file;
-    }
-
-    // Draws `frames` frames, checks the last one is a picture with no missing art, writes it.
-    const Capture& Shoot(int frames, const std::string& file) {
-        app_->RunFrames(frames, true);
-        const Capture& shot = app_->lastCapture();
-        EXPECT_FALSE(shot.Empty()) << file;
-        std::set<uint32_t> colours;
-        int magenta = 0;
-        for (size_t i = 0; i < shot.pixels.size(); ++i) {
-            const uint32_t rgb = shot.pixels[i] & 0xFFFFFF;
-            if (i % 5 == 0) colours.insert(rgb);
-            if (rgb == 0xFF00FF) ++magenta;
-        }
-        EXPECT_GT(colours.size(), 500u) << file << " looks blank";
-        EXPECT_EQ(magenta, 0) << file << " draws a missing picture";
-        EXPECT_TRUE(app_->WritePng(shot, Keep(file)));
-        return shot;
-    }
-
-    TempDir data_;
-    std::unique_ptr<SdlApp> app_;
-    std::string why_;
 };
 
 // The deal, the intro closed by a click, the first showing, then a pair turned by clicks: the
 // first click's card shows its face in the next capture, the pair makes a hero strike with a
 // rising number over the monster, which carries a status. Shots: start, mid-battle.
 TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
-    if (!Open()) GTEST_SKIP() << "no window: " << why_;
+    if (!Open()) GTEST_SKIP() << "no window: " << why();
     OpenLevel1();
     ASSERT_TRUE(RunUntil([&] { return gc().introGO && gc().introGO->activeSelf(); }, 120)) << "the intro opens";
     Click(engine().Find("IntroGO/CloseButton"));
@@ -151,7 +102,7 @@ TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
         for (const auto& c : gc().listCardActive) up += c && c->activeCard && c->activeCard->activeSelf();
         return up == 25;
     }, 150));
-    Shoot(20, "battle_start.png");
+    Shoot(20, "battle_start.png", 500);
 
     ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400)) << "play opens";
     ASSERT_TRUE(RunUntil([&] {
@@ -163,12 +114,12 @@ TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
     ASSERT_EQ(pair.size(), 2u) << "a hero pair lies on the board";
     Ref<Card> first(pair[0]), second(pair[1]);
 
-    app_->RunFrames(1, true);
-    const std::set<uint32_t> backColours = ColoursIn(app_->lastCapture(), first->gameObject());
+    app().RunFrames(1, true);
+    const std::set<uint32_t> backColours = ColoursIn(app().lastCapture(), first->gameObject());
     Click(first->gameObject(), 1);
     EXPECT_EQ(first->faceType(), CardFaceType::FACE_UP) << "the click turned the card";
-    app_->RunFrames(30, true);  // the flip is done
-    const std::set<uint32_t> faceColours = ColoursIn(app_->lastCapture(), first->gameObject());
+    app().RunFrames(30, true);  // the flip is done
+    const std::set<uint32_t> faceColours = ColoursIn(app().lastCapture(), first->gameObject());
     size_t fresh = 0;
     for (uint32_t c : faceColours) fresh += !backColours.count(c);
     EXPECT_GT(fresh, faceColours.size() / 3) << "the card's face is drawn where its back was";
@@ -189,30 +140,30 @@ TEST_F(BattleWindow, PlaysTheFirstBattleByClicks) {
         return false;
     };
     ASSERT_TRUE(RunUntil(heroNumber, 240)) << "the pair strikes the monster";
-    Shoot(12, "battle_mid.png");
+    Shoot(12, "battle_mid.png", 500);
     EXPECT_TRUE(RunUntil([&] { return gc().monsterHp() < monsterHp; }, 240)) << "and takes them off";
 }
 
 // The end of a battle: the win popup with its stars and reward boxes, and (in a second battle)
 // the lose popup with the offer to continue.
 TEST_F(BattleWindow, WinAndLosePopups) {
-    if (!Open()) GTEST_SKIP() << "no window: " << why_;
+    if (!Open()) GTEST_SKIP() << "no window: " << why();
     engine().settings()->SetInt("Tutorial", 1);  // the intro was seen in an earlier run
     OpenLevel1();
     ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
     gc().LevelComplete();
-    app_->RunFrames(90);
+    app().RunFrames(90);
     WinPopupControl* win = gc().winPopup->GetComponent<WinPopupControl>();
     ASSERT_NE(win, nullptr);
     EXPECT_GE(win->stars(), 1);
     EXPECT_FALSE(gc().rewardBoxes.empty()) << "the win shows its reward boxes";
-    Shoot(1, "battle_win.png");
+    Shoot(1, "battle_win.png", 500);
 
     OpenLevel1();
     ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
     gc().GameOver();
     ASSERT_TRUE(gc().continueGO->activeInHierarchy()) << "the first loss offers to continue";
-    Shoot(30, "battle_lose.png");
+    Shoot(30, "battle_lose.png", 500);
 }
 
 }  // namespace
