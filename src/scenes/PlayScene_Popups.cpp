@@ -72,7 +72,8 @@ GameObject* BuildRewardItem(Engine& engine, GameObject* parent) {
 void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
     Ref<GameplayControl> ctl(&gc);
     GameObject* win = ui::MakePopup(canvas, "WinPopup", {960, 1500}, "");
-    ui::MakeText(win, "Title", {0, 630}, {880, 120}, "Victory!", 84.0f);
+    // Ink on parchment: a light title with an outline smears there.
+    ui::MakeText(win, "Title", {0, 630}, {880, 120}, "Victory!", 84.0f, kInk)->outline = false;
     WinPopupControl* control = win->AddComponent<WinPopupControl>();
     GameObject* stars = ui::Node(win, "Stars", {0, 440}, {720, 240});
     for (int i = 0; i < 3; ++i) {
@@ -112,11 +113,11 @@ void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
 
 void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
     Ref<GameplayControl> ctl(&gc);
-    GameObject* lose = ui::MakePopup(canvas, "LosePopup", {960, 1200}, "");
+    GameObject* lose = ui::MakePopup(canvas, "LosePopup", {960, 1020}, "");
     lose->FindChild("Panel")->GetComponent<Image>()->sprite = {"UI/PanelDark", 0};
     lose->AddComponent<LosePopupControl>();
-    ui::MakeText(lose, "Title", {0, 480}, {880, 120}, "Defeated", 84.0f);
-    GameObject* offer = ui::Node(lose, "ContinueGO", {0, 120}, {900, 420});
+    ui::MakeText(lose, "Title", {0, 390}, {880, 120}, "Defeated", 84.0f);
+    GameObject* offer = ui::Node(lose, "ContinueGO", {0, 60}, {900, 420});
     gc.continueText = ui::MakeText(offer, "ContinueText", {0, 120}, {860, 160}, "", 44.0f);
     Button* gems = ui::MakeButton(offer, "ContinueGemButton", {-225, -80}, {420, 140}, "Use 2", [ctl] {
         if (ctl) ctl->Continue_Gem();
@@ -128,11 +129,11 @@ void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
         if (ctl) ctl->Continue_Watch();
     });
     gc.continueGO = offer;
-    ui::MakeButton(lose, "RestartButton", {-225, -400}, {420, 140}, "Restart", [ctl] {
+    ui::MakeButton(lose, "RestartButton", {-225, -300}, {420, 140}, "Restart", [ctl] {
         if (ctl) ctl->ResetLevel(false);
     });
     // The battle is lost already: giving up needs no confirmation here.
-    ui::MakeButton(lose, "GiveUpButton", {225, -400}, {420, 140}, "Give up", [ctl] {
+    ui::MakeButton(lose, "GiveUpButton", {225, -300}, {420, 140}, "Give up", [ctl] {
         if (ctl) ctl->GiveUp(true);
     }, {"UI/ButtonRed", 0});
     gc.losePopup = lose;
