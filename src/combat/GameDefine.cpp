@@ -1,4 +1,5 @@
 #include "combat/GameDefine.h"
+#include "platform/core/SingleInstance.h"
 
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
@@ -31,13 +32,8 @@ const ObjectTemplate* GameDefine::GetMonsterTemplateByName(const std::string& na
 }
 
 void GameDefine::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        // The first holder stays live; a later one loads nothing.
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    // The first holder stays live; a later one loads nothing.
+    if (!KeepFirstInstance(this, instance)) return;
     GameManager::LoadGameData();
     GameManager::LoadCardAtkData();
     GameManager::LoadOutfitData();

@@ -1,4 +1,5 @@
 #include "economy/AdsControl.h"
+#include "platform/core/SingleInstance.h"
 
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
@@ -11,12 +12,7 @@ namespace lumora {
 Ref<AdsControl> AdsControl::instance;
 
 void AdsControl::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        engine().Destroy(gameObject());
-    }
+    KeepFirstInstance(this, instance);
     // The rest of the set-up runs for a discarded copy too; its draw only uses up one number of
     // the shared generator. The local service is ready as soon as it exists; a phone build's
     // service would be asked to initialise here.

@@ -1,4 +1,5 @@
 #include "economy/HeroTab.h"
+#include "platform/core/SingleInstance.h"
 
 #include <string>
 
@@ -17,14 +18,8 @@ void SetText(const Ref<Text>& label, const std::string& value) {
 }  // namespace
 
 void HeroTab::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        // The panel of the first scene stays; this copy goes with its figures.
-        discarded_ = true;
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    // The panel of the first scene stays; a later copy goes with its figures.
+    discarded_ = !KeepFirstInstance(this, instance);
 }
 
 void HeroTab::Start() {

@@ -1,4 +1,5 @@
 #include "frontend/AudioManager.h"
+#include "platform/core/SingleInstance.h"
 
 #include <cmath>
 #include <utility>
@@ -20,12 +21,7 @@ float AudioManager::SliderToDecibels(float sliderValue) {
 }
 
 void AudioManager::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        engine().Destroy(gameObject());
-    }
+    KeepFirstInstance(this, instance);
     audioDic.clear();
     for (const auto& entry : listAudioStruct)
         if (!audioDic.count(entry.type)) audioDic[entry.type] = entry.clip;

@@ -1,4 +1,5 @@
 #include "frontend/LoadSceneFading.h"
+#include "platform/core/SingleInstance.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -8,12 +9,7 @@ namespace lumora {
 Ref<LoadSceneFading> LoadSceneFading::instance;
 
 void LoadSceneFading::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    KeepFirstInstance(this, instance);
 }
 
 void LoadSceneFading::LoadScene(const std::string& sceneName) {

@@ -1,4 +1,5 @@
 #include "frontend/SharingManager.h"
+#include "platform/core/SingleInstance.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,12 +9,7 @@
 namespace lumora {
 
 void SharingManager::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    KeepFirstInstance(this, instance);
 }
 
 void SharingManager::OnDestroy() {

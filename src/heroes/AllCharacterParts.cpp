@@ -1,4 +1,5 @@
 #include "heroes/AllCharacterParts.h"
+#include "platform/core/SingleInstance.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,12 +14,7 @@ namespace lumora {
 namespace fs = std::filesystem;
 
 void AllCharacterParts::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        engine().Destroy(gameObject());
-    }
+    KeepFirstInstance(this, instance);
     armourSets.clear();
     if (!ReadArmourSets()) return;  // no list: the sprite lists stay as they are
     auto append = [](std::vector<Sprite>& to, std::vector<Sprite> from) { to.insert(to.end(), from.begin(), from.end()); };

@@ -1,4 +1,5 @@
 #include "heroes/CharacterManagerMaster.h"
+#include "platform/core/SingleInstance.h"
 
 #include <algorithm>
 #include <string>
@@ -22,14 +23,8 @@ void SortBy(std::vector<T*>& list, int (*compare)(const T&, const T&)) {
 }  // namespace
 
 void CharacterManagerMaster::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
-    if (instance && instance.get() != this) {
-        // A later scene brought a second inventory: the first one and its lists stay.
-        discarded_ = true;
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    // A later scene may bring a second inventory: the first one and its lists stay.
+    discarded_ = !KeepFirstInstance(this, instance);
 }
 
 void CharacterManagerMaster::Start() {
