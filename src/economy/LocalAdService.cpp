@@ -1,4 +1,5 @@
 #include "economy/LocalAdService.h"
+#include "economy/OverlayParts.h"
 
 #include <cmath>
 #include <memory>
@@ -16,32 +17,12 @@
 namespace lumora {
 namespace {
 
-const Color kInk = Color::Hex(0x3A2A1A);
-const Color kLight = Color::Hex(0xF4EEDC);
+using overlay::AddImage;
+using overlay::AddLabel;
+using overlay::Child;
+using overlay::kInk;
+using overlay::kLight;
 const Color kGold = Color::Hex(0xE8B13A);
-
-GameObject* Child(GameObject* parent, const char* name, float x, float y, float w, float h) {
-    GameObject* o = parent->CreateChild(name);
-    o->transform.localPosition = {x, y, 0.0f};
-    o->transform.size = {w, h};
-    return o;
-}
-
-Image* AddImage(GameObject* o, const char* sheet, Color color = Color::White()) {
-    auto* img = o->AddComponent<Image>();
-    if (sheet) img->sprite = Sprite{sheet, 0};
-    img->color = color;
-    return img;
-}
-
-Text* AddLabel(GameObject* o, std::string text, float size, Color color, FontFace font = FontFace::Text) {
-    auto* t = o->AddComponent<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->color = color;
-    t->font = font;
-    return t;
-}
 
 Button* AddButton(GameObject* parent, const char* name, const char* sheet, const char* caption, float x,
                   float y, float w, float h) {

@@ -1,4 +1,5 @@
 #include "economy/LocalTestStore.h"
+#include "economy/OverlayParts.h"
 
 #include <memory>
 #include <utility>
@@ -14,25 +15,12 @@
 namespace lumora {
 namespace {
 
-const Color kInk = Color::Hex(0x3A2A1A);
-const Color kLight = Color::Hex(0xF4EEDC);
+using overlay::AddImage;
+using overlay::AddLabel;
+using overlay::Child;
+using overlay::kInk;
+using overlay::kLight;
 const Color kWarn = Color::Hex(0xB0301C);
-
-GameObject* Child(GameObject* parent, const char* name, float x, float y, float w, float h) {
-    GameObject* o = parent->CreateChild(name);
-    o->transform.localPosition = {x, y, 0.0f};
-    o->transform.size = {w, h};
-    return o;
-}
-
-Text* Label(GameObject* o, std::string text, float size, Color color, FontFace font = FontFace::Text) {
-    auto* t = o->AddComponent<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->color = color;
-    t->font = font;
-    return t;
-}
 
 // Holds the purchase's answer; reports Cancelled if the dialog goes without an answer.
 class TestStoreDialog final : public Component {
@@ -61,7 +49,7 @@ Button* DialogButton(GameObject* panel, const char* name, const char* sheet, con
     GameObject* o = Child(panel, name, x, y, 340, 140);
     o->AddComponent<Image>()->sprite = Sprite{sheet, 0};
     auto* b = o->AddComponent<Button>();
-    Label(Child(o, "Label", 0, 0, 340, 140), caption, 56.0f, kLight, FontFace::TextBold);
+    AddLabel(Child(o, "Label", 0, 0, 340, 140), caption, 56.0f, kLight, FontFace::TextBold);
     return b;
 }
 
@@ -106,12 +94,12 @@ void LocalTestStore::Buy(const std::string& productId, std::function<void(Purcha
 
     GameObject* panel = Child(root, "Panel", 0, 0, 900, 900);
     panel->AddComponent<Image>()->sprite = Sprite{"UI/PanelParchment", 0};
-    Label(Child(panel, "Title", 0, 340, 820, 100), "Test Store", 72.0f, kInk, FontFace::Display);
-    Label(Child(panel, "Notice", 0, 250, 820, 60), "Desktop test purchase - nothing is charged", 38.0f, kWarn);
-    Label(Child(panel, "ProductName", 0, 110, 820, 100), listing ? listing->name : productId, 56.0f, kInk,
+    AddLabel(Child(panel, "Title", 0, 340, 820, 100), "Test Store", 72.0f, kInk, FontFace::Display);
+    AddLabel(Child(panel, "Notice", 0, 250, 820, 60), "Desktop test purchase - nothing is charged", 38.0f, kWarn);
+    AddLabel(Child(panel, "ProductName", 0, 110, 820, 100), listing ? listing->name : productId, 56.0f, kInk,
           FontFace::TextBold);
-    Label(Child(panel, "Price", 0, -20, 820, 100), listing ? listing->price : "", 64.0f, kInk, FontFace::Display);
-    Label(Child(panel, "Question", 0, -130, 820, 60), "Confirm this test purchase?", 40.0f, kInk);
+    AddLabel(Child(panel, "Price", 0, -20, 820, 100), listing ? listing->price : "", 64.0f, kInk, FontFace::Display);
+    AddLabel(Child(panel, "Question", 0, -130, 820, 60), "Confirm this test purchase?", 40.0f, kInk);
 
     Ref<TestStoreDialog> ref(view);
     DialogButton(panel, "BuyButton", "UI/ButtonGreen", "Buy", 200, -300)->AddListener([ref] {
