@@ -48,7 +48,9 @@ TEST_F(StuckBoardTest, LastPairWithIceOnItDealsANewBoardWithTheBanner) {
         app().RunSeconds(2.5);
         EXPECT_EQ(gc().listCardActive.size(), c.dealsAnew ? 25u : 2u);
         EXPECT_EQ(log.Count("ResetBoard"), c.dealsAnew ? 1 : 0) << "one new board, not one per frame";
-        if (c.dealsAnew) EXPECT_TRUE(gc().listIceCard.empty()) << "the frozen cards went with the old board";
+        if (c.dealsAnew) {
+            EXPECT_TRUE(gc().listIceCard.empty()) << "the frozen cards went with the old board";
+        }
     }
 }
 
