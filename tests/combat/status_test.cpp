@@ -1,6 +1,7 @@
 // Status effects on both sides: the weapons' rolls, the monster's display and the ticks, in the
 // real play scene.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 
 #include <functional>
 #include <set>
@@ -221,7 +222,7 @@ TEST_F(StatusTest, MonsterTickAmountsFollowItsStartingHitPointsPerHundred) {
             EXPECT_EQ(gc().poisonedTurns, 1);
             EXPECT_EQ(TextOf(gc().enemyPoisonedIconText), "1");
             EXPECT_TRUE(log().Contains("Take Damage " + std::to_string(loss)));
-            EXPECT_EQ(gc().enemyPoisonLoseEffect->label()->text, "-" + std::to_string(loss));
+            EXPECT_EQ(gc().enemyPoisonLoseEffect->label()->text, fmt::format("-{}", loss));
             RunSeconds(1.0);  // the turn resolves; the tick ends with the count still 1
             EXPECT_TRUE(enemy().poisoned);
             RunSeconds(1.2);  // the monster's turn and its refill, if they came
