@@ -35,6 +35,15 @@ HpLoseEffect* ShowHitNumber(GameplayControl& gc, bool crit, const Ref<Text>& at,
     return n;
 }
 
+// A hero's hit arriving: the monster flinches, the number rises, its hit points fall.
+void LandHitOnMonster(GameplayControl& gc, bool crit, int dmg) {
+    if (gc.monster) {
+        if (Character* m = gc.monster->characterControl.get()) m->Damage();
+    }
+    ShowHitNumber(gc, crit, gc.tMonsterHp, dmg);
+    gc.SetMonsterHp(gc.monsterHp() - dmg);
+}
+
 }  // namespace
 
 int Character::CriticalDamage(int _dmg, bool crit) {
@@ -60,13 +69,7 @@ Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     if (!gc) co_return;
     // A hit that lands after the monster's hit points reached 0 by another route (an instant
     // kill or a status tick while this hit was pending) deals nothing: the monster dies once.
-    if (gc->monsterHp() > 0) {
-        if (gc->monster) {
-            if (Character* m = gc->monster->characterControl.get()) m->Damage();
-        }
-        ShowHitNumber(*gc, crit, gc->tMonsterHp, dmg);
-        gc->SetMonsterHp(gc->monsterHp() - dmg);
-    }
+    if (gc->monsterHp() > 0) LandHitOnMonster(*gc, crit, dmg);
     GameManager::gameState = GameState::PLAYING;
     if (gc->monsterHp() <= 0) co_return;
     co_await WaitRealtime(0.5f);
@@ -84,13 +87,7 @@ Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
     co_await WaitRealtime(0.5f);
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) co_return;
-    if (strikes && gc->monsterHp() > 0) {
-        if (gc->monster) {
-            if (Character* m = gc->monster->characterControl.get()) m->Damage();
-        }
-        ShowHitNumber(*gc, crit, gc->tMonsterHp, dmg);
-        gc->SetMonsterHp(gc->monsterHp() - dmg);
-    }
+    if (strikes && gc->monsterHp() > 0) LandHitOnMonster(*gc, crit, dmg);
     GameManager::gameState = GameState::PLAYING;
     if (gc->monsterHp() <= 0) co_return;
     co_await WaitRealtime(0.5f);
