@@ -6,7 +6,9 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1500000)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 PLAY_ARGS ?=
 
-.PHONY: deps play test test-asan bench build-debug build-release clean
+WEB_PORT ?= 8080
+
+.PHONY: deps play test test-asan bench build-debug build-release clean web serve-web web-if-possible
 
 deps:
 	@bash scripts/deps.sh
@@ -22,7 +24,7 @@ build-release: deps
 play: build-release
 	./build/release/src/app/lumora $(PLAY_ARGS)
 
-test: build-debug
+test: build-debug web-if-possible
 	ctest --preset debug -j $(JOBS)
 
 test-asan: deps
@@ -32,6 +34,29 @@ test-asan: deps
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+# The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
+# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build.
+web: deps
+	@bash scripts/deps.sh web
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
+	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
+	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
+	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS)
+	@echo "web: build/web is ready ('make serve-web' serves it)"
+
+serve-web: web
+	@echo "web: serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# `make test` builds the page too where emscripten and chromium are installed (CI installs
+# them); elsewhere the browser test says why it is skipped.
+web-if-possible:
+	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "web: emscripten or chromium missing ('bash scripts/deps.sh web' installs them); the browser test will be skipped"; fi
 
 clean:
 	rm -rf build

@@ -17,6 +17,8 @@ void addUiJobs(JobList& jobs);
 void addIconJobs(JobList& jobs);
 void addAudioJobs(JobList& jobs);
 void addFontJobs(JobList& jobs);
+// The browser build's home-screen icons (Web/Icon192, Web/Icon512); not read by the game.
+void addAppIconJobs(JobList& jobs);
 
 // Sprite names of an armour set, in the order the hero figure reads them.
 const std::vector<std::string>& armourPartNames();

@@ -30,7 +30,18 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+AtomicWriteHook& WriteHook() {
+    static AtomicWriteHook hook;
+    return hook;
+}
+
 }  // namespace
+
+AtomicWriteHook SetAtomicWriteHook(AtomicWriteHook hook) {
+    AtomicWriteHook previous = std::move(WriteHook());
+    WriteHook() = std::move(hook);
+    return previous;
+}
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     namespace fs = std::filesystem;
@@ -66,6 +77,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (const AtomicWriteHook& hook = WriteHook()) hook(path);
     return true;
 }
 

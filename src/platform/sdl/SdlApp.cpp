@@ -18,6 +18,11 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/services/Services.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserPage.h"
+#include "platform/web/BrowserServices.h"
+#endif
+
 namespace lumora {
 
 namespace {
@@ -58,8 +63,13 @@ SdlApp::SdlApp(Options options) : options_(std::move(options)) {
     auto services = std::make_unique<Services>();
     if (!options_.dataDir.empty())
         services->analytics = std::make_unique<LocalAnalytics>(options_.dataDir + "/events.jsonl", &clock);
+#ifdef __EMSCRIPTEN__
+    services->share = std::make_unique<BrowserShareSheet>();
+    services->links = std::make_unique<BrowserLinkOpener>();
+#else
     services->share = std::make_unique<ClipboardShareSheet>();
     services->links = std::make_unique<XdgLinkOpener>();
+#endif
     engine_->SetServices(std::move(services));
     focus_ = std::make_unique<FocusNavigator>(*engine_);
     input_ = std::make_unique<SdlInput>(*engine_, *focus_);
@@ -94,6 +104,12 @@ bool SdlApp::Open(std::string* error) {
         IMG_Init(IMG_INIT_PNG);
         if (TTF_Init() != 0) Log::Warn("text: SDL_ttf did not start ({})", TTF_GetError());
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page (SDL follows the page's size from then on, since the window is
+    // resizable); the browser's frame callback paces the loop, so no vsync wait is asked for.
+    options_.windowSize = BrowserViewportSize(options_.windowSize);
+    options_.vsync = false;
+#endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -116,8 +132,10 @@ bool SdlApp::Open(std::string* error) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
 
     SDL_RendererInfo info;
+#ifndef __EMSCRIPTEN__  // WebGL has no queue to wait for: a glFinish there only stalls the page
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+#endif
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options_.assetsRoot);
     audio_ = std::make_unique<SdlAudio>();
     Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(options_.windowSize.x),
@@ -139,6 +157,9 @@ int SdlApp::Run(const std::function<void(Engine&)>& setup) {
         return 2;
     }
     if (setup) setup(*engine_);
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(*this);  // one Frame per animation frame; does not return
+#endif
     while (!quit_) Frame();
     return 0;
 }
@@ -248,11 +269,13 @@ void SdlApp::Frame(bool capture) {
     }
     // Without vsync an interactive window would spin: hold it to the display's rate. A fixed
     // step (screenshots, benchmarks) runs flat out.
+#ifndef __EMSCRIPTEN__  // the page's frame callback paces it; a delay there would spin
     if (!options_.vsync && options_.fixedFrameSeconds <= 0) {
         const double budget = 1.0 / refreshRate_;
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+#endif
 }
 
 bool SdlApp::WritePng(const Capture& c, const std::string& path) const {
