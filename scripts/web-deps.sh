@@ -7,7 +7,8 @@
 # versions:  ~/.cache/lumora/web-deps/<key>/prefix  (include/, lib/*.a). When that prefix is
 # there and complete the script only prints its path; otherwise it fetches and builds again.
 #
-#   scripts/web-deps.sh            # builds if needed, prints the prefix on the last line
+#   scripts/web-deps.sh            # builds if needed, prints the prefix (through the link
+#                                  # ~/.cache/lumora/web-deps/current) on the last line
 #   JOBS=2 scripts/web-deps.sh     # compile jobs (default: the number of cores, at most 8)
 set -euo pipefail
 
@@ -15,7 +16,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cache_root="${LUMORA_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumora/web-deps}"
 jobs="${JOBS:-$(n=$(nproc); [ "$n" -gt 8 ] && n=8; echo "$n")}"
 # Bump when the way the libraries are built changes, so old caches are not reused.
-recipe=1
+recipe=2
 
 sources=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf openssl)
 log() { echo "web-deps: $*" >&2; }
@@ -62,8 +63,15 @@ complete() {
   for f in "${wanted[@]}"; do [ -f "$prefix/lib/$f" ] || return 1; done
   [ -f "$prefix/include/fmt/format.h" ] && [ -f "$prefix/include/nlohmann/json.hpp" ]
 }
+# Builds name the prefix through this link, so their compile lines stay the same when the
+# libraries are rebuilt under a new key (a new emscripten, a new source version).
+current="$cache_root/current"
+publish() {
+  ln -sfn "$key" "$current"
+  echo "$current/prefix"
+}
 if complete; then
-  echo "$prefix"
+  publish
   exit 0
 fi
 
@@ -129,8 +137,11 @@ timed zlib build_zlib
 timed libpng cmake_lib libpng "$top/src/libpng1.6" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
   -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-timed freetype cmake_lib freetype "$top/src/freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# freetype takes zlib from the prefix: without it, it compiles its own copy of zlib into its
+# gzip module, whose symbols then clash with libz.a at the link.
+timed freetype cmake_lib freetype "$top/src/freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 timed sdl2 build_sdl2
 timed sdl2-image cmake_lib sdl2-image "$top/src/libsdl2-image" -DSDL2IMAGE_BACKEND_STB=OFF \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON \
@@ -162,4 +173,4 @@ fi
 rm -rf "$top/src" "$top/build"
 complete || { log "the prefix is incomplete"; exit 1; }
 log "done in $(( $(date +%s) - start )) s"
-echo "$prefix"
+publish

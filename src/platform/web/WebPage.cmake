@@ -18,11 +18,11 @@ target_link_options(lumora PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
   # SDL's audio resumes the browser's audio context through these.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-  --pre-js "${_page}/sync.js"
-  --pre-js "${_page}/runtime.js"
-  --preload-file "${LUMORA_WEB_ASSETS}@/assets"
-  --exclude-file "*/Web/*"
-  --exclude-file "*.stamp")
+  # SHELL: keeps each flag with its value (CMake folds repeated options otherwise).
+  "SHELL:--pre-js ${_page}/sync.js"
+  "SHELL:--pre-js ${_page}/runtime.js"
+  "SHELL:--preload-file ${LUMORA_WEB_ASSETS}@/assets"
+  "SHELL:--exclude-file '*/Web/*'")
 set_property(TARGET lumora APPEND PROPERTY LINK_DEPENDS
   "${_page}/sync.js" "${_page}/runtime.js" "${LUMORA_WEB_ASSETS}/../assets.stamp")
 
