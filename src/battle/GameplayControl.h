@@ -19,6 +19,9 @@
 
 namespace lumora {
 
+// What ended a lost battle: the party's hit points, the level timer or the turn limit.
+enum class LossCause { None, HitPoints, Time, Turns };
+
 class Card;
 class Character;
 class HpLoseEffect;
@@ -186,6 +189,14 @@ public:
     void SetPlayerShieldLevel(int value);
 
     bool isContinueUsed() const { return continueUsed; }
+    // How the battle stands. The killing hit on the last monster wins it: from then on no timer,
+    // turn limit, status tick or monster hit can lose it. GameOver loses it until a continue;
+    // lossCause() says what lost it (None while it is not lost).
+    bool battleWon() const { return battleWon_; }
+    bool battleLost() const { return lossCause_ != LossCause::None; }
+    LossCause lossCause() const { return lossCause_; }
+    // Seconds the level timer showed last (it keeps its value once the timer stops).
+    int timeLeft() const { return timeLeft_; }
     // A Turns level whose turns are used up: turnsLeft 0 or less (a kill on the last turn can
     // take it below 0, and a test for exactly 0 would then never end the level). The
     // out-of-turns checks after a mismatch and after a hero's hit use this.
@@ -204,7 +215,7 @@ public:
     Routine LevelSliderUpdate();
     void RemoveAllEnemyStatusIcons();
     void LevelComplete();
-    void GameOver();
+    void GameOver(LossCause cause);
     void Continue_Gem();
     void Continue_Watch();
     void Continue_Watch_Complete();
@@ -281,6 +292,13 @@ public:
 
 private:
     RoutineHandle levelTimer_;
+    bool battleWon_ = false;
+    LossCause lossCause_ = LossCause::None;
+    int timeLeft_ = 0;
+    // The killing hit on the last monster: the battle is won and the limits stop counting.
+    void DecideWin();
+    // True while any tutorial or intro panel is open.
+    bool AnyTutorialOpen() const;
     // Seeds the shared generator from the level and round ("12" + "3" -> 123).
     void ReseedFromLevelAndRound();
     int DrawTierPercent(EnemieTiers tier);

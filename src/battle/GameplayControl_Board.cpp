@@ -139,7 +139,7 @@ void GameplayControl::Update() {
     // A last pair with ice on it (or a lone wild card) would stall the battle for good: no
     // second card can be turned, so no turn is counted and the ice never thaws. Deal anew, as
     // when the board runs out. Checked only while play is idle and no new board is coming.
-    if (GameManager::gameState != GameState::PLAYING || !canFlipCard) return;
+    if (GameManager::gameState != GameState::PLAYING || !canFlipCard || battleWon_) return;
     if (IsInvoking("ResetBoard") || (noMoreMovesText && noMoreMovesText->activeSelf())) return;
     if (!BoardCannotGoOn()) return;
     Log::Write("No more matches");
