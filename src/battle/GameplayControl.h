@@ -164,6 +164,8 @@ public:
     Ref<GameObject> sliderMark1;  // (scene) marks on the level progress bar
     Ref<GameObject> sliderMark2;
     Ref<GameObject> noMoreMovesText;  // (scene)
+    Ref<GameObject> nextButton;       // (scene) the win popup's Next
+    Ref<GameObject> moreLevelsText;   // (scene) shown in its place after the last level
     Ref<Text> continueText;       // (scene)
     Ref<GameObject> continueGO;   // (scene)
 
@@ -224,6 +226,9 @@ public:
     void Pause(bool pause);
     void MenuClick();
     void NextClick();
+    // The stage (0-based, as level select keeps it) whose folder holds the record of `level`:
+    // the current stage's, else the next one's; -1 when no record exists (past the last level).
+    int StageOfLevel(int level) const;
     void GiveUp(bool sure);
     void ResetLevel(bool sure);
     void IntroComplete();

@@ -1,5 +1,7 @@
 // Creation, level start, progress through the level, loss and continue, the player's requests,
 // volume and the outfit shield; the hp, monsterHp and playerShieldLevel properties.
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 
@@ -216,6 +218,10 @@ void GameplayControl::LevelComplete() {
     StopLevelTimer();
     RewardPlayer();
     GameManager::gameState = GameState::WIN;
+    // After the last level there is nothing to play next: the popup says more are coming.
+    const bool hasNext = StageOfLevel(GameManager::currentLevel + 1) >= 0;
+    Show(nextButton, hasNext);
+    Show(moreLevelsText, !hasNext);
     Show(winPopup, true);
 }
 
@@ -317,22 +323,33 @@ void GameplayControl::MenuClick() {
 }
 
 void GameplayControl::NextClick() {
+    // Once the faded load has started, a second tap must not raise the level again.
+    if (LoadSceneFading::Pending()) return;
     if (GameManager::currentLevel >= GameManager::gameSaveData.maxLevel) return;
-    GameManager::currentLevel += 1;
+    // No record for the next level (the last level was won): nothing is saved or loaded.
+    const int level = GameManager::currentLevel + 1;
+    const int stage = StageOfLevel(level);
+    if (stage < 0) {
+        Log::Write(fmt::format("Level {} does not exist yet: more levels coming", level));
+        return;
+    }
+    GameManager::currentLevel = level;
     engine().time().timeScale = 1.0f;
-    const int level = GameManager::currentLevel;
     if (SaveStore::KeyExists(GameManager::LevelKey(level), GameManager::saveSettings))
         GameManager::LoadLevelData(level);
     else
         GameManager::SaveLevelCoins(level, CoinsAmount(), 1);
     // Past the last level of a stage the next record lives in the next stage's folder.
-    if (const Resources* res = engine().resources()) {
-        const int stage = LevelManager::currentStage + 1;
-        if (!res->Exists(LevelData::ResourcePath(stage, level), ".json") &&
-            res->Exists(LevelData::ResourcePath(stage + 1, level), ".json"))
-            LevelManager::currentStage += 1;
-    }
+    LevelManager::currentStage = stage;
     LoadSceneFading::LoadScene("scn_play");
+}
+
+int GameplayControl::StageOfLevel(int level) const {
+    const Resources* res = engine().resources();
+    if (!res) return -1;
+    for (const int stage : {LevelManager::currentStage, LevelManager::currentStage + 1})
+        if (res->Exists(LevelData::ResourcePath(stage + 1, level), ".json")) return stage;
+    return -1;
 }
 
 void GameplayControl::GiveUp(bool sure) {
@@ -340,6 +357,7 @@ void GameplayControl::GiveUp(bool sure) {
         Show(giveUpPanel, true);
         return;
     }
+    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene("scn_menu");
 }
@@ -349,6 +367,7 @@ void GameplayControl::ResetLevel(bool sure) {
         Show(restartLevelPanel, true);
         return;
     }
+    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene(engine().activeScene());
 }
