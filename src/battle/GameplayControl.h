@@ -254,8 +254,8 @@ public:
     void NoMoreMoves();
     // True when the wild card is the only playable card left: no pair can be completed.
     bool OnlyWildCardLeft() const;
-    // True when the playable cards can never make another turn: fewer than two of them are
-    // free of ice, and ice only thaws on a counted turn.
+    // True when the playable cards can never be cleared: fewer than two of them are free of
+    // ice (ice only thaws on a counted turn), or no two of them are of one kind (no pair left).
     bool BoardCannotGoOn() const;
 
     // ---- Monster's turn and special skills (Specials) ----
