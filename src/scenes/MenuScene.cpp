@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/GemsAndCoins.h"
 #include "frontend/LoadSceneFading.h"
 #include "frontend/MenuControl.h"
 #include "frontend/SettingsManager.h"
@@ -25,12 +26,15 @@ namespace {
 const Color kInk = Color::Hex(0x3A2A1A);
 const Color kGold = Color::Hex(0xE8B13A);
 
-// A balance panel; the menu controller writes the amount before the first frame.
-Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon) {
+// A balance panel: it follows the save record every frame, so an upgrade or a purchase made in
+// one of the menu's panels shows at once.
+Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon, bool gems) {
     GameObject* panel = ui::MakeImage(canvas, name, {x, 850}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
     ui::MakeImage(panel, "Icon", {-130, 0}, {88, 88}, {icon, 0});
     Text* t = ui::MakeText(panel, "Amount", {40, 0}, {250, 90}, "", 52.0f);
     t->font = FontFace::Display;
+    auto* wallet = panel->AddComponent<GemsAndCoins>();
+    (gems ? wallet->gemsText : wallet->coinsText) = t;
     return t;
 }
 
@@ -69,8 +73,8 @@ void MenuScene::Build(Engine& engine) {
     GameObject* controlObject = engine.CreateObject("MenuControl");
     MenuControl* menu = controlObject->AddComponent<MenuControl>();
 
-    menu->coinsText = CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin");
-    menu->gemsText = CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem");
+    CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin", false);
+    CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem", true);
     Text* title = ui::MakeText(canvas, "Title", {0, 660}, {960, 200}, "Lumora", 150.0f, kGold);
     title->font = FontFace::Display;
     Text* tagline = ui::MakeText(canvas, "Tagline", {0, 530}, {960, 70}, "Match cards. Beat monsters.", 46.0f);

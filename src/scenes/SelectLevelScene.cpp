@@ -6,6 +6,7 @@
 #include "battle/RowLayout.h"
 #include "combat/RewardItem.h"
 #include "data/GameManager.h"
+#include "economy/GemsAndCoins.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "frontend/SelectLevelControl.h"
@@ -160,6 +161,7 @@ void SelectLevelScene::Build(Engine& engine) {
     Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, "", 52.0f);
     tCoin->font = FontFace::Display;
     control->tCoin = tCoin;
+    coins->AddComponent<GemsAndCoins>()->coinsText = tCoin;  // follows purchases in the shop popup
     ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
         if (ctl) ctl->ShowShop();
     }, {"UI/ButtonGreen", 0});
