@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PlayReadyFixture.h"
+#include "combat/Character.h"
 #include "scenes/BackgroundPause.h"
 
 namespace lumora::test {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/PlayReadyFixture.h"
+#include "combat/Character.h"
 #include "sim/ScreenJson.h"
 
 namespace lumora::test {

@@ -9,6 +9,8 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/web/BrowserTestHook.h"
 
+extern "C" void lumora_keep_audio_helpers();  // page/library_audio_helpers.js
+
 namespace lumora {
 
 namespace {
@@ -39,6 +41,7 @@ Vec2 BrowserViewportSize(Vec2 fallback) {
 }
 
 void RunInBrowser(SdlApp& app) {
+    lumora_keep_audio_helpers();
     // Every save and settings file is written in memory first; its rename is followed by a copy
     // of the folder to IndexedDB (coalesced, retried on failure, by the page's storage script).
     SetAtomicWriteHook([](const std::string& path) {

@@ -18,7 +18,10 @@ std::string g_answer;
 
 std::string ObjectJson(Engine& engine, const std::string& path) {
     nlohmann::json j;
-    GameObject* o = engine.Find(path);
+    // "A/B/C": A anywhere in the tree, then B and C as children below it.
+    const size_t slash = path.find('/');
+    GameObject* o = engine.Find(path.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->Find(path.substr(slash + 1));
     j["found"] = o != nullptr;
     j["active"] = o && o->activeInHierarchy();
     if (o) {

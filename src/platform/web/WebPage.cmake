@@ -16,15 +16,14 @@ target_link_options(lumora PRIVATE
   -sTOTAL_STACK=5242880
   -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
-  # SDL's audio resumes the browser's audio context through these.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "SHELL:--js-library ${_page}/library_audio_helpers.js"
   # SHELL: keeps each flag with its value (CMake folds repeated options otherwise).
   "SHELL:--pre-js ${_page}/sync.js"
   "SHELL:--pre-js ${_page}/runtime.js"
   "SHELL:--preload-file ${LUMORA_WEB_ASSETS}@/assets"
   "SHELL:--exclude-file '*/Web/*'")
 set_property(TARGET lumora APPEND PROPERTY LINK_DEPENDS
-  "${_page}/sync.js" "${_page}/runtime.js" "${LUMORA_WEB_ASSETS}/../assets.stamp")
+  "${_page}/sync.js" "${_page}/runtime.js" "${_page}/library_audio_helpers.js" "${LUMORA_WEB_ASSETS}/../assets.stamp")
 
 # The page around the program and the home-screen icons drawn by artgen.
 add_custom_command(TARGET lumora POST_BUILD
