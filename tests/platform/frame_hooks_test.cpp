@@ -39,6 +39,14 @@ public:
     using Noted::Noted;
     void OnGUI() override { Note("OnGUI"); }
 };
+// Its Update is private: it cannot be named from outside, and still runs.
+class HidesUpdate : public Noted {
+public:
+    using Noted::Noted;
+
+private:
+    void Update() override { Note("Update"); }
+};
 class StartsOnly : public Noted {
 public:
     using Noted::Noted;
@@ -55,12 +63,13 @@ TEST_F(FrameHooksTest, EachHookRunsOverItsComponentsInCreationOrder) {
     a->AddComponent<InheritsUpdate>(j, "inherited");
     b->AddComponent<StartsOnly>(j, "plain");
     a->AddComponent<Updates>(j, "direct");
+    b->AddComponent<HidesUpdate>(j, "private");
     app().RunFrames(1);
     EXPECT_EQ(*j, (std::vector<std::string>{"inherited:Start", "plain:Start", "direct:Start", "inherited:Update",
-                                            "direct:Update", "gui:OnGUI"}));
+                                            "direct:Update", "private:Update", "gui:OnGUI"}));
     j->clear();
     app().RunFrames(1);
-    EXPECT_EQ(*j, (std::vector<std::string>{"inherited:Update", "direct:Update", "gui:OnGUI"}));
+    EXPECT_EQ(*j, (std::vector<std::string>{"inherited:Update", "direct:Update", "private:Update", "gui:OnGUI"}));
 }
 
 // A Start that shows hidden objects: the one created after the caller starts in the same pass,

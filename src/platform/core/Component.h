@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,13 +86,22 @@ private:
     size_t guiIndex_ = 0;     // slot in the engine's OnGUI list
 };
 
-// Which per-frame hooks a component type overrides, so that a frame calls only those.
+// Which per-frame hooks a component type overrides, so that a frame calls only those. A hook
+// that cannot be named from here (declared private in the type) counts as overridden.
 enum : uint8_t { kHookUpdate = 1, kHookGui = 2 };
+template <typename T>
+concept KeepsBaseUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+concept KeepsBaseGui = requires {
+    { &T::OnGUI } -> std::same_as<void (Component::*)()>;
+};
 template <typename T>
 constexpr uint8_t FrameHooksOf() {
     uint8_t hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) hooks |= kHookGui;
+    if constexpr (!KeepsBaseUpdate<T>) hooks |= kHookUpdate;
+    if constexpr (!KeepsBaseGui<T>) hooks |= kHookGui;
     return hooks;
 }
 
