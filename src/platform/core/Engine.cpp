@@ -28,7 +28,7 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *g_current; }
 Engine* Engine::CurrentOrNull() { return g_current; }
 
-void Engine::SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
+void Engine::SetResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
 void Engine::SetSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
 void Engine::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
 
