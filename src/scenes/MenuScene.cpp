@@ -9,6 +9,7 @@
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
 #include "heroes/CustomizeCharacter.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene_CardUpgrades.h"
 #include "scenes/MenuScene_Customize.h"
@@ -107,8 +108,18 @@ void MenuScene::Build(Engine& engine) {
         {"EquipmentShopButton", "Equipment", "EquipmentShopPanel", {250, -360}, {460, 140}},
         {"CardUpgradesButton", "Card Upgrades", "CardUpgradesPanel", {-250, -540}, {460, 140}},
         {"ShopButton", "Shop", "ShopPanel", {250, -540}, {460, 140}},
-        {"SettingsButton", "Settings", "SettingsPanel", {0, -740}, {460, 140}},
+        {"SettingsButton", "Settings", "SettingsPanel", {engine.canQuit ? -250.0f : 0.0f, -740}, {460, 140}},
     };
+    // On the desktop the program can be left from the menu, beside the settings.
+    if (engine.canQuit) {
+        Engine* host = &engine;
+        Button* quit = ui::MakeButton(canvas, "QuitButton", {250, -740}, {460, 140}, "Quit", [host] { host->RequestQuit(); },
+                                      {"UI/ButtonRed", 0});
+        if (GameObject* label = quit->gameObject()->FindChild("Label"))
+            if (Text* t = label->GetComponent<Text>()) t->fontSize = 54.0f;
+    }
+    // Esc closes the top-most panel as its Close button does.
+    engine.CreateObject("BackKey")->AddComponent<BackKey>();
     std::vector<std::pair<Button*, std::string>> wiring;
     for (const Door& d : doors) {
         Button* b = ui::MakeButton(canvas, d.button, d.pos, d.size, d.caption, {});

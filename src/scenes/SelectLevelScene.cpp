@@ -14,6 +14,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScene_Shop.h"
 #include "scenes/PersistentHolders.h"
+#include "platform/ui/BackKey.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
@@ -148,6 +149,8 @@ void SelectLevelScene::Build(Engine& engine) {
     canvas->transform.size = {kCanvasWidth, kCanvasHeight};
     canvas->AddComponent<Image>()->sprite = {"UI/BackgroundMenu", 0};
 
+    // Esc closes the level popup (or a panel over it) as its Close button does.
+    engine.CreateObject("BackKey")->AddComponent<BackKey>();
     GameObject* controlObject = engine.CreateObject("SelectLevelControl");
     SelectLevelControl* control = controlObject->AddComponent<SelectLevelControl>();
     Ref<SelectLevelControl> ctl(control);
