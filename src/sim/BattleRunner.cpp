@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 
 #include "battle/CardTypeName.h"
@@ -81,6 +82,16 @@ std::string DescribeBoard(const GameplayControl& gc, const BoardView& view) {
                        "turnCount {}, listIceCard {}",
                        down, frozen, up, upKinds, gone, static_cast<int>(GameManager::gameState), gc.canFlipCard,
                        gc.turnCount(), gc.listIceCard.size());
+}
+
+// The assets of a root, read once per process: they hold no game state, so every battle's
+// engine shares them (sprite manifests parsed and clips read once).
+std::shared_ptr<Resources> SharedResources(const std::string& root) {
+    static std::map<std::string, std::shared_ptr<Resources>> byRoot;
+    if (root.empty()) return nullptr;
+    std::shared_ptr<Resources>& r = byRoot[root];
+    if (!r) r = std::make_shared<Resources>(root);
+    return r;
 }
 
 // A battle in progress: the engine, the strategy and the bookkeeping around them.
@@ -208,7 +219,8 @@ bool Battle::Finished(GameplayControl& gc) {
 BattleReport Battle::Run() {
     GameManager::ResetForTests(setup_.dataDir);
     HeadlessApp::Options options{setup_.dataDir, setup_.assetsRoot,
-                                 setup_.startTicks ? *setup_.startTicks : StartTicksForSeed(setup_.seed)};
+                                 setup_.startTicks ? *setup_.startTicks : StartTicksForSeed(setup_.seed),
+                                 SharedResources(setup_.assetsRoot)};
     app_ = std::make_unique<HeadlessApp>(options);
     Engine& engine = app_->engine();
     Scenes::RegisterAll(engine);
