@@ -109,6 +109,9 @@ private:
     // One frame, by a tap at the object's centre or by waiting; then the checks.
     void Step(GameObject* tapTarget = nullptr);
     bool Finished(GameplayControl& gc);
+    // After a win or a loss: 3.5 s more of frames, checked, with no taps.
+    void WatchTheResultStand();
+    static constexpr int kSettleFrames = 210;
     // The lose popup offers a continue: take it by the battle's policy; true when play goes on.
     bool TryContinue(GameplayControl& gc);
     bool WatchVideoContinue(GameplayControl& gc);
@@ -193,6 +196,13 @@ bool Battle::TryContinue(GameplayControl& gc) {
     if (!pay) return false;
     Step(pay);
     return !Shown(gc.losePopup);
+}
+
+void Battle::WatchTheResultStand() {
+    // A result can be undone or doubled by sequences still running when it shows (a hit landing
+    // under the lose popup, a timer under the win popup): the frames after it are checked too.
+    if (report_.outcome == "timeout") return;
+    for (int i = 0; i < kSettleFrames && GameplayControl::instance; ++i) Step();
 }
 
 bool Battle::Finished(GameplayControl& gc) {
@@ -308,6 +318,7 @@ BattleReport Battle::Run() {
     }
     report_.gameSeconds = engine.time().time;
     report_.frames = frame_;
+    WatchTheResultStand();
     invariants_.CheckSavedRecords(frame_);
     for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));
     return report_;
