@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/services/Services.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -354,7 +355,7 @@ int GameplayControl::OutfitShieldEffect() {
             Log::Warn("The {}'s outfit {} is not owned; it adds no shield", who, hero->outfit);
             continue;
         }
-        shield += worn->shield;
+        shield = SaturatingAdd(shield, worn->shield);
     }
     return shield;
 }

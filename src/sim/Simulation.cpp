@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/GameManager.h"
+#include "platform/io/DataDir.h"
 #include "sim/BattleRunner.h"
 
 namespace lumora::sim {
@@ -56,6 +57,16 @@ bool Simulation::Prepare(std::string* error) {
         baseDir_ = options_.dataDir;
     }
     if (!options_.saveProgress) ResetFreshDir();
+    // Playing on the player's own save: the game must not run on it meanwhile. The lock comes
+    // before start-up's clean-up, which would otherwise remove another writer's temporary file.
+    if (options_.saveProgress) {
+        if (auto err = PrepareDataDir(BattleDir())) {
+            if (error) *error = *err;
+            return false;
+        }
+        lock_ = DataDirLock::Acquire(BattleDir(), error);
+        if (!lock_) return false;
+    }
     if (auto err = GameManager::PrepareSaves(BattleDir())) {
         if (error) *error = *err;
         return false;

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sim/BattleReport.h"
 #include "sim/LevelSummary.h"
+#include "platform/io/DataDirLock.h"
 #include "sim/SimOptions.h"
 
 namespace lumora::sim {
@@ -34,6 +36,7 @@ private:
     std::string assetsRoot_;
     std::string baseDir_;
     bool ownsDir_ = false;
+    std::unique_ptr<DataDirLock> lock_;  // with --save-progress: the folder's one writer
     long frames_ = 0;
     int battles_ = 0;
 };
