@@ -156,8 +156,10 @@ template <typename BasicJson>
 std::optional<int64_t> JsonInt(const BasicJson& j, int64_t lo, int64_t hi) {
     if (j.is_number_unsigned()) {
         const uint64_t u = j.template get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi < 0 ? 0 : hi)) return std::nullopt;
-        return static_cast<int64_t>(u);
+        if (hi < 0 || u > static_cast<uint64_t>(hi)) return std::nullopt;
+        const auto v = static_cast<int64_t>(u);
+        if (v < lo) return std::nullopt;
+        return v;
     }
     if (j.is_number_integer()) {
         const int64_t v = j.template get<int64_t>();
