@@ -12,6 +12,11 @@ void LoadSceneFading::Awake() {
     KeepFirstInstance(this, instance);
 }
 
+bool LoadSceneFading::Pending() {
+    const LoadSceneFading* loader = instance.get();
+    return loader && loader->loading();
+}
+
 void LoadSceneFading::LoadScene(const std::string& sceneName) {
     LoadSceneFading* loader = instance.get();
     if (!loader) {
@@ -31,6 +36,8 @@ Routine LoadSceneFading::LoadSequence(std::string sceneName) {
     }
     // Real time: a paused game (time scale 0) can still leave.
     co_await WaitRealtime(wait);
+    // The cut happens under full cover, even when the sweep's last step rounded short of it.
+    if (Fading* f = fading.get()) f->alpha = 1.0f;
     engine().LoadScene(sceneName);
     co_await NextFrame();
     if (Fading* f = fading.get()) {
