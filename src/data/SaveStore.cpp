@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "data/MemorySaves.h"
 #include "data/SaveEnvelope.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonRead.h"
@@ -43,6 +44,13 @@ std::string SaveStore::PathOf(const std::string& file, const SaveSettings& setti
 
 SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::string& password) {
     FileContents out;
+    if (MemorySaves::Active()) {
+        if (const Json* kept = MemorySaves::Find(path)) {
+            out.state = FileState::Readable;
+            out.entries = *kept;
+        }
+        return out;
+    }
     auto read = ReadFileBounded(path, kMaxFileBytes);
     if (read.status == FileReadResult::Status::Missing) return out;
     out.state = FileState::Unreadable;
@@ -95,11 +103,22 @@ bool SaveStore::KeyExists(const std::string& key, const SaveSettings& settings) 
 }
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& file, const SaveSettings& settings) {
+    if (MemorySaves::Active()) {
+        const Json* kept = MemorySaves::Find(PathOf(file, settings));
+        return kept && kept->contains(key);
+    }
     return Read(file, settings).entries.contains(key);
 }
 
 std::optional<Json> SaveStore::LoadEntry(const std::string& key, const std::string& file,
                                          const SaveSettings& settings) {
+    if (MemorySaves::Active()) {
+        const Json* kept = MemorySaves::Find(PathOf(file, settings));
+        if (!kept) return std::nullopt;
+        auto it = kept->find(key);
+        if (it == kept->end()) return std::nullopt;
+        return *it;
+    }
     FileContents c = Read(file, settings);
     auto it = c.entries.find(key);
     if (it == c.entries.end()) return std::nullopt;
@@ -142,6 +161,10 @@ bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::
         Log::Err("save file '{}' not written: no save password is set up", path);
         return false;
     }
+    if (MemorySaves::Active()) {
+        MemorySaves::Put(path, key, entry);
+        return true;
+    }
     // Other files whose writes failed go first, in the order of their paths.
     std::vector<std::string> others;
     for (const auto& [p, _] : Pending())
@@ -163,6 +186,7 @@ std::string SaveStore::MoveAside(const std::string& path, std::string* error) {
 }
 
 void SaveStore::KeepCopyBeforeReset(const std::string& key, const std::string& file, const SaveSettings& settings) {
+    if (MemorySaves::Active()) return;  // nothing on disk to keep
     const std::string path = PathOf(file, settings);
     std::string error;
     const std::string kept = KeepAside(path, "corrupt", KeepMode::Copy, &error);

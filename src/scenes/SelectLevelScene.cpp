@@ -101,7 +101,9 @@ void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupPar
     lb->levelOn = {"UI/Button", 0};
     lb->levelComplete = {"UI/ButtonGreen", 0};
     lb->starSprite = {"UI/StarOn", 0};
-    Text* number = ui::MakeText(o, "Number", {0, 34}, {210, 120}, std::to_string(level), 88.0f);
+    // The number, the boss marker in the top corner and its cleared check stay clear of each
+    // other (two-digit numbers included).
+    Text* number = ui::MakeText(o, "Number", {0, 40}, {210, 110}, std::to_string(level), 76.0f);
     number->font = FontFace::Display;
     lb->levelTextName = number;
 
@@ -114,11 +116,11 @@ void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupPar
     GameObject* locked = ui::MakeImage(o, "Locked", {0, -62}, {84, 84}, {"UI/Lock", 0})->gameObject();
     lb->locked = locked;
     locked->SetActive(false);
-    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {92, 92}, {92, 92}, {"UI/BossMarker", 0})->gameObject();
+    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {88, 88}, {64, 64}, {"UI/BossMarker", 0})->gameObject();
     lb->bossNotComplete = bossNot;
     bossNot->SetActive(false);
-    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {92, 92}, {92, 92}, {"UI/BossMarker", 0})->gameObject();
-    ui::MakeImage(bossDone, "Done", {-34, -34}, {52, 52}, {"UI/LevelCompleteDone", 0});
+    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {88, 88}, {64, 64}, {"UI/BossMarker", 0})->gameObject();
+    ui::MakeImage(bossDone, "Done", {24, -24}, {38, 38}, {"UI/LevelCompleteDone", 0});
     lb->bossComplete = bossDone;
     bossDone->SetActive(false);
 

@@ -5,7 +5,11 @@
 #include <system_error>
 
 #include "data/GameManager.h"
+<<<<<<< HEAD
 #include "platform/io/DataDir.h"
+=======
+#include "data/MemorySaves.h"
+>>>>>>> main
 #include "sim/BattleRunner.h"
 #include "sim/WorkerPool.h"
 
@@ -42,6 +46,10 @@ Simulation::Simulation(SimOptions options, std::string assetsRoot)
     : options_(std::move(options)), assetsRoot_(std::move(assetsRoot)) {}
 
 Simulation::~Simulation() {
+    if (savesInMemory_) {
+        MemorySaves::SetActive(false);
+        MemorySaves::ForgetAll();
+    }
     if (ownsDir_ && !baseDir_.empty()) {
         std::error_code ec;
         fs::remove_all(baseDir_, ec);
@@ -59,6 +67,7 @@ void Simulation::ResetFreshDir(int worker) const {
     std::error_code ec;
     fs::remove_all(BattleDir(worker), ec);
     fs::create_directories(BattleDir(worker), ec);
+    MemorySaves::Forget(BattleDir(worker));
 }
 
 bool Simulation::Prepare(std::string* error) {
@@ -86,6 +95,12 @@ bool Simulation::Prepare(std::string* error) {
     if (auto err = GameManager::PrepareSaves(BattleDir(0))) {
         if (error) *error = *err;
         return false;
+    }
+    // Saves that are thrown away after the battle (or the campaign) need no files.
+    if (!options_.saveProgress) {
+        savesInMemory_ = true;
+        MemorySaves::SetActive(true);
+        MemorySaves::ForgetAll();
     }
     return true;
 }

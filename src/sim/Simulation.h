@@ -52,6 +52,7 @@ private:
     std::string baseDir_;
     bool ownsDir_ = false;
     std::unique_ptr<DataDirLock> lock_;  // with --save-progress: the folder's one writer
+    bool savesInMemory_ = false;
     long frames_ = 0;
     int battles_ = 0;
     std::vector<CampaignReport> campaigns_;
