@@ -5,11 +5,8 @@
 #include <system_error>
 
 #include "data/GameManager.h"
-<<<<<<< HEAD
-#include "platform/io/DataDir.h"
-=======
 #include "data/MemorySaves.h"
->>>>>>> main
+#include "platform/io/DataDir.h"
 #include "sim/BattleRunner.h"
 #include "sim/WorkerPool.h"
 
