@@ -7,8 +7,12 @@ JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1500000)}
 PLAY_ARGS ?=
 
 WEB_PORT ?= 8080
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_PARALLEL ?= 0
+KILLS ?= 10000
 
-.PHONY: deps play test test-asan bench build-debug build-release clean web serve-web web-if-possible
+.PHONY: deps play test test-asan bench build-debug build-release fuzz kill-test clean web serve-web web-if-possible
 
 deps:
 	@bash scripts/deps.sh
@@ -42,28 +46,19 @@ test-asan: deps
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
-# The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
-# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build.
-web: deps
-	@bash scripts/deps.sh web
-	@cmake --preset debug >/dev/null
-	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
-	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
-	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
-	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
-	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS)
-	@echo "web: build/web is ready ('make serve-web' serves it)"
+WEB_PORT ?= 8080
+# Each fuzz target (libFuzzer, clang, AddressSanitizer + UndefinedBehaviorSanitizer) runs for
+# FUZZ_SECONDS on a working copy of its seed corpus and reproducers; a finding stops with the
+# input written to build/fuzz/findings/<target>/. `make test` replays corpus and reproducers.
+fuzz:
+	@bash scripts/deps.sh fuzz
+	@cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash scripts/fuzz.sh
 
-serve-web: web
-	@echo "web: serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
-
-# `make test` builds the page too where emscripten and chromium are installed (CI installs
-# them); elsewhere the browser test says why it is skipped.
-web-if-possible:
-	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then $(MAKE) --no-print-directory web; \
-	else echo "web: emscripten or chromium missing ('bash scripts/deps.sh web' installs them); the browser test will be skipped"; fi
+# The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
+kill-test: build-release
+	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
 
 clean:
 	rm -rf build
