@@ -233,20 +233,24 @@ TEST_F(GameplayLifecycleTest, NextClickFromTheLastLevelOfAStageMovesToTheNextSta
 
 TEST_F(GameplayLifecycleTest, ProgressBarSlidesOneStepPerMonsterAndMarksTheEnd) {
     LoadLevel(Record(2, GameMode::None, {EnemieTiers::one, EnemieTiers::one}));
+    // The end marker takes the completion picture when the bar reaches its end, not before; a
+    // picture of its own here, so the test does not hang on the scene's art.
     const Sprite before = gc().levelCompleteImage->sprite;
+    gc().levelCompleteSprite = Sprite{"Icons/TestMarkerReached", 0};
+    ASSERT_FALSE(before == gc().levelCompleteSprite);
     gc().UpdateLevelSlider();
     EXPECT_EQ(gc().round, 1);
     EXPECT_EQ(TextOf(gc().currentMonsterText), "1");
     RunSeconds(1.0);
     EXPECT_GT(gc().levelSlider->value(), 1.0f);
     EXPECT_LT(gc().levelSlider->value(), 1.1f);
+    EXPECT_EQ(gc().levelCompleteImage->sprite, before) << "one monster of two: the marker is unchanged";
     EXPECT_EQ(gc().levelCompletText->color, Color::White());
     gc().UpdateLevelSlider();
     RunSeconds(1.0);
     EXPECT_EQ(gc().levelSlider->value(), 2.0f);
     EXPECT_EQ(gc().levelCompleteImage->sprite, gc().levelCompleteSprite);
     EXPECT_EQ(gc().levelCompletText->color, Color::Black());
-    (void)before;
 }
 
 TEST_F(GameplayLifecycleTest, NextEnemyCreatesTheNextMonsterThenCompletesTheLevel) {
