@@ -235,10 +235,8 @@ TEST_F(GameplayLifecycleTest, NextClickFromTheLastLevelOfAStageMovesToTheNextSta
 
 TEST_F(GameplayLifecycleTest, ProgressBarSlidesOneStepPerMonsterAndMarksTheEnd) {
     LoadLevel(Record(2, GameMode::None, {EnemieTiers::one, EnemieTiers::one}));
-    // The end marker takes the completion picture when the bar reaches its end, not before; a
-    // picture of its own here, so the test does not hang on the scene's art.
+    // The end marker takes the completion picture when the bar reaches its end, not before.
     const Sprite before = gc().levelCompleteImage->sprite;
-    gc().levelCompleteSprite = Sprite{"Icons/TestMarkerReached", 0};
     ASSERT_FALSE(before == gc().levelCompleteSprite);
     gc().UpdateLevelSlider();
     EXPECT_EQ(gc().round, 1);
