@@ -222,36 +222,46 @@ TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
 
 // Every door is there and does something; a door whose screen has not come yet opens a panel
 // that says so, covers the menu and closes again.
-TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
+TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonShutsIt) {
     EnterMenu();
     const struct {
         const char* button;
-        const char* panel;
+        const char* screen;
         const char* title;
-    } doors[] = {{"CustomizeButton", "CustomizationPanel", "Heroes"},
-                 {"EquipmentShopButton", "EquipmentShopPanel", "Equipment"},
+    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "Heroes"},
+                 {"EquipmentShopButton", "CustomizePanel/OutfitShopPanel", "Outfit Shop"},
                  {"CardUpgradesButton", "CardUpgradesPanel", "Card Upgrades"},
                  {"ShopButton", "ShopPanel", "Shop"},
                  {"SettingsButton", "SettingsPanel", "Settings"}};
+    auto anyScreenOpen = [&] {
+        for (const auto& d : doors)
+            if (GameObject* p = engine().Find(d.screen); p && p->activeInHierarchy()) return true;
+        return false;
+    };
     for (const auto& d : doors) {
         SCOPED_TRACE(d.button);
-        GameObject* button = engine().Find(d.button);
-        ASSERT_NE(button, nullptr);
-        EXPECT_GT(button->GetComponent<Button>()->ListenerCount(), 0u);
-        GameObject* panel = engine().Find(d.panel);
-        // That screen has come (its door opens it; the name may now be the screen's own).
-        if (!panel || !panel->FindChild("Message") || !panel->FindChild("Title")) continue;
-        EXPECT_FALSE(panel->activeSelf());
-        ASSERT_TRUE(Tap(button));
-        EXPECT_TRUE(panel->activeSelf());
-        EXPECT_EQ(panel->FindChild("Title")->GetComponent<Text>()->text, d.title);
-        EXPECT_NE(panel->FindChild("Message")->GetComponent<Text>()->text.find("coming soon"), std::string::npos);
-        // The panel covers the menu: a tap on the play button's place reaches the panel, not it.
-        Tap(engine().Find("PlayButton"));
-        EXPECT_EQ(engine().pendingScene(), "");
-        ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
-        EXPECT_FALSE(panel->activeSelf());
+        GameObject* screen = engine().Find(d.screen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(anyScreenOpen());
+        ASSERT_TRUE(Tap(d.button));
+        EXPECT_TRUE(screen->activeInHierarchy());
+        GameObject* title = screen->Find("Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<Text>()->text, d.title);
+        // The screen covers the menu: a tap on the play button's place lands on the screen.
+        const Rect play = engine().Find("PlayButton")->WorldRect();
+        GameObject* hit = engine().HitTest({play.x + play.w / 2, play.y + play.h / 2});
+        ASSERT_NE(hit, nullptr);
+        bool onScreen = false;
+        for (GameObject* o = hit; o; o = o->parent()) onScreen = onScreen || o == screen || o->name == "CustomizePanel";
+        EXPECT_TRUE(onScreen) << "the tap reaches " << hit->name;
+        ASSERT_TRUE(Tap(screen->FindChild("CloseButton")));
+        EXPECT_FALSE(screen->activeInHierarchy());
+        // The equipment shop closes back to the heroes panel it belongs to; that one closes too.
+        if (GameObject* stats = engine().Find("HeroStatsPanel"); stats && stats->activeInHierarchy())
+            ASSERT_TRUE(Tap(stats->FindChild("CloseButton")));
     }
+    EXPECT_FALSE(anyScreenOpen());
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");
     // The panel itself, as the screens still to come use it.

@@ -51,15 +51,25 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     SomeProgress();
     engine().LoadSceneNow(Scenes::kMenu);
     Shoot(30, "menu.png", 200);
-    // A door to a screen still to come (the first one left).
-    for (const char* door : {"CardUpgrades", "Shop", "EquipmentShop", "Customization", "Settings"}) {
-        GameObject* panel = engine().Find(std::string(door) + "Panel");
-        if (!panel || !panel->FindChild("Message")) continue;
-        Click(std::string(door == std::string("Customization") ? "Customize" : door) + "Button");
-        ASSERT_TRUE(panel->activeSelf());
-        Shoot(3, "menu_coming_soon.png", 200);
-        Click(std::string(door) + "Panel/CloseButton");
-        break;
+    // Each door, clicked in the window, opens its screen drawn over the menu (no missing
+    // picture, not blank), and that screen's Close shuts it.
+    const struct {
+        const char* button;
+        const char* screen;
+    } doors[] = {{"CardUpgradesButton", "CardUpgradesPanel"},
+                 {"ShopButton", "ShopPanel"},
+                 {"SettingsButton", "SettingsPanel"},
+                 {"CustomizeButton", "HeroStatsPanel"}};
+    for (const auto& d : doors) {
+        SCOPED_TRACE(d.button);
+        GameObject* screen = engine().Find(d.screen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(screen->activeInHierarchy());
+        Click(d.button);
+        ASSERT_TRUE(screen->activeInHierarchy());
+        Shoot(2, std::string("menu_door_") + d.screen + ".png", 200);
+        Click(std::string(d.screen) + "/CloseButton");
+        EXPECT_FALSE(screen->activeInHierarchy());
     }
 
     engine().LoadSceneNow(Scenes::kSelectLevel);
