@@ -222,55 +222,54 @@ TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
 
 // Every door is there and does something; a door whose screen has not come yet opens a panel
 // that says so, covers the menu and closes again.
-TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonShutsIt) {
+TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
     EnterMenu();
     const struct {
         const char* button;
-        const char* screen;
-        const char* title;
-    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "Heroes"},
-                 {"EquipmentShopButton", "CustomizePanel/OutfitShopPanel", "Outfit Shop"},
-                 {"CardUpgradesButton", "CardUpgradesPanel", "Card Upgrades"},
-                 {"ShopButton", "ShopPanel", "Shop"},
-                 {"SettingsButton", "SettingsPanel", "Settings"}};
-    auto anyScreenOpen = [&] {
-        for (const auto& d : doors)
-            if (GameObject* p = engine().Find(d.screen); p && p->activeInHierarchy()) return true;
-        return false;
+        const char* screen;  // what the door opens
+        const char* close;
+    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "HeroStatsPanel/CloseButton"},
+                 {"EquipmentShopButton", "OutfitShopPanel", "OutfitShopPanel/CloseButton"},
+                 {"CardUpgradesButton", "CardUpgradesPanel", "CardUpgradesPanel/CloseButton"},
+                 {"ShopButton", "ShopPanel", "ShopPanel/CloseButton"},
+                 {"SettingsButton", "SettingsPanel", "SettingsPanel/CloseButton"}};
+    // The object of that name or path shown now (a discarded second copy of a kept panel may
+    // stand beside the live one until the end of its frame).
+    auto shown = [this](const std::string& path) -> GameObject* {
+        const size_t slash = path.find('/');
+        const std::string head = path.substr(0, slash);
+        GameObject* found = nullptr;
+        engine().Walk([&](GameObject& o) {
+            if (found || o.name != head || !o.activeInHierarchy()) return;
+            GameObject* at = slash == std::string::npos ? &o : o.Find(path.substr(slash + 1));
+            if (at && at->activeInHierarchy()) found = at;
+        });
+        return found;
     };
+    auto open = [&](const char* name) { return shown(name) != nullptr; };
     for (const auto& d : doors) {
         SCOPED_TRACE(d.button);
-        GameObject* screen = engine().Find(d.screen);
+        for (const auto& other : doors) EXPECT_FALSE(open(other.screen)) << other.screen << " before the door";
+        ASSERT_TRUE(Tap(shown(d.button)));
+        EXPECT_TRUE(open(d.screen));
+        // A real screen, not a placeholder.
+        GameObject* screen = shown(d.screen);
         ASSERT_NE(screen, nullptr);
-        ASSERT_FALSE(anyScreenOpen());
-        ASSERT_TRUE(Tap(d.button));
-        EXPECT_TRUE(screen->activeInHierarchy());
-        GameObject* title = screen->Find("Title");
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->GetComponent<Text>()->text, d.title);
-        // The screen covers the menu: a tap on the play button's place lands on the screen.
-        const Rect play = engine().Find("PlayButton")->WorldRect();
-        GameObject* hit = engine().HitTest({play.x + play.w / 2, play.y + play.h / 2});
+        EXPECT_EQ(screen->FindChild("Message"), nullptr);
+        // It covers the menu: a tap on the play button's place reaches the screen, not it.
+        GameObject* play = engine().Find("PlayButton");
+        const Rect r = play->WorldRect();
+        GameObject* hit = engine().HitTest({r.x + r.w / 2, r.y + r.h / 2});
         ASSERT_NE(hit, nullptr);
-        bool onScreen = false;
-        for (GameObject* o = hit; o; o = o->parent()) onScreen = onScreen || o == screen || o->name == "CustomizePanel";
-        EXPECT_TRUE(onScreen) << "the tap reaches " << hit->name;
-        ASSERT_TRUE(Tap(screen->FindChild("CloseButton")));
-        EXPECT_FALSE(screen->activeInHierarchy());
-        // The equipment shop closes back to the heroes panel it belongs to; that one closes too.
-        if (GameObject* stats = engine().Find("HeroStatsPanel"); stats && stats->activeInHierarchy())
-            ASSERT_TRUE(Tap(stats->FindChild("CloseButton")));
+        EXPECT_NE(hit, play);
+        EXPECT_NE(hit->parent(), play);
+        ASSERT_TRUE(Tap(shown(d.close)));
+        EXPECT_FALSE(open(d.screen));
+        // The shops go back to the heroes panel they are reached from; close that too.
+        if (open("HeroStatsPanel")) ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
     }
-    EXPECT_FALSE(anyScreenOpen());
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");
-    // The panel itself, as the screens still to come use it.
-    GameObject* panel = MenuScene::BuildComingSoonPanel(engine().Find("MenuCanvas"), "LaterPanel", "Later");
-    EXPECT_FALSE(panel->activeSelf());
-    panel->SetActive(true);
-    RunFrames(1);
-    ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
-    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

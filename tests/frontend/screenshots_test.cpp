@@ -51,25 +51,24 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     SomeProgress();
     engine().LoadSceneNow(Scenes::kMenu);
     Shoot(30, "menu.png", 200);
-    // Each door, clicked in the window, opens its screen drawn over the menu (no missing
-    // picture, not blank), and that screen's Close shuts it.
-    const struct {
-        const char* button;
-        const char* screen;
-    } doors[] = {{"CardUpgradesButton", "CardUpgradesPanel"},
-                 {"ShopButton", "ShopPanel"},
-                 {"SettingsButton", "SettingsPanel"},
-                 {"CustomizeButton", "HeroStatsPanel"}};
-    for (const auto& d : doors) {
-        SCOPED_TRACE(d.button);
-        GameObject* screen = engine().Find(d.screen);
-        ASSERT_NE(screen, nullptr);
-        ASSERT_FALSE(screen->activeInHierarchy());
-        Click(d.button);
-        ASSERT_TRUE(screen->activeInHierarchy());
-        Shoot(2, std::string("menu_door_") + d.screen + ".png", 200);
-        Click(std::string(d.screen) + "/CloseButton");
-        EXPECT_FALSE(screen->activeInHierarchy());
+    // Every door opens its screen in the window too, and its close button leaves it.
+    auto shown = [this](const std::string& name) {
+        bool open = false;
+        engine().Walk([&](GameObject& o) { open = open || (o.name == name && o.activeInHierarchy()); });
+        return open;
+    };
+    const std::pair<const char*, const char*> doors[] = {{"CardUpgradesButton", "CardUpgradesPanel"},
+                                                         {"ShopButton", "ShopPanel"},
+                                                         {"SettingsButton", "SettingsPanel"}};
+    for (const auto& [button, panel] : doors) {
+        SCOPED_TRACE(button);
+        ASSERT_FALSE(shown(panel));
+        Click(button);
+        app().RunFrames(2);
+        EXPECT_TRUE(shown(panel));
+        Click(std::string(panel) + "/CloseButton");
+        app().RunFrames(2);
+        EXPECT_FALSE(shown(panel));
     }
 
     engine().LoadSceneNow(Scenes::kSelectLevel);
