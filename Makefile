@@ -46,7 +46,6 @@ test-asan: deps
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
-WEB_PORT ?= 8080
 # Each fuzz target (libFuzzer, clang, AddressSanitizer + UndefinedBehaviorSanitizer) runs for
 # FUZZ_SECONDS on a working copy of its seed corpus and reproducers; a finding stops with the
 # input written to build/fuzz/findings/<target>/. `make test` replays corpus and reproducers.
@@ -59,6 +58,29 @@ fuzz:
 # The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
 kill-test: build-release
 	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
+
+# The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
+# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build.
+web: deps
+	@bash scripts/deps.sh web
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
+	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
+	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
+	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS)
+	@echo "web: build/web is ready ('make serve-web' serves it)"
+
+serve-web: web
+	@echo "web: serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# `make test` builds the page too where emscripten and chromium are installed (CI installs
+# them); elsewhere the browser test says why it is skipped.
+web-if-possible:
+	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "web: emscripten or chromium missing ('bash scripts/deps.sh web' installs them); the browser test will be skipped"; fi
 
 clean:
 	rm -rf build
