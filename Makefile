@@ -69,7 +69,7 @@ web: deps
 	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
 	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
-	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS)
+	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build --target lumora -j $(JOBS)
 	@echo "web: build/web is ready ('make serve-web' serves it)"
 
 serve-web: web

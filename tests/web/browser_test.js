@@ -91,7 +91,8 @@ async function main() {
 
     // Touch on the phone through menu and level select into level 1.
     await toBattle(phone, 'touch');
-    check(true, 'level select and level 1 reached by touch');
+    const inBattle = await phone.screen();
+    check(inBattle.scene === 'scn_play' && inBattle.cards.length > 0, 'level select and level 1 reached by touch (' + inBattle.cards.length + ' cards)');
     await phone.closeIntro();
 
     // Hidden tab: the battle pauses and its sound stops; back, the pause popup waits.

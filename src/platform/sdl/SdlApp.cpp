@@ -97,6 +97,9 @@ bool WritePlainFile(const std::string& path, const std::string& bytes, std::stri
 // Without any display to talk to, SDL can still pick a driver that shows nothing, and the game
 // would run with no window and no error. Fail at once and say what to do instead.
 std::optional<std::string> NoDisplayProblem() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;  // the page's canvas is the display
+#endif
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;

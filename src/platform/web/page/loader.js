@@ -106,6 +106,9 @@
       else console.warn(line);
     },
     onAbort: function (what) { fail(String(what)); },
+    // The game never leaves main in a page (its frames run on the browser's callback), so a
+    // return from it is a failed start; the lines before it in the console say why.
+    onExit: function (code) { fail('it stopped at start (exit code ' + code + ')'); },
     // Called by the game once its first scene is built, just before its first frame.
     onGameStarted: function () {
       performance.mark('lumora-started');
