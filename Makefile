@@ -19,7 +19,14 @@ build-release: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
-play: build-release
+# Only the game and what it needs (the engine, the art generator and the art it draws): no test
+# or benchmark program, so a fresh clone reaches its first window quickly.
+play: deps
+	@echo "lumora: configuring the release build in build/release"
+	@cmake --preset release >/dev/null
+	@echo "lumora: building the game and generating its art ($(JOBS) jobs; tests and benchmarks are not built)"
+	@cmake --build --preset release -j $(JOBS) --target lumora
+	@echo "lumora: starting the game"
 	./build/release/src/app/lumora $(PLAY_ARGS)
 
 test: build-debug

@@ -51,10 +51,21 @@ int main(int argc, char** argv) {
         for (const auto& s : summaries) list.push_back(s.ToJson());
         nlohmann::ordered_json out;
         out["summary"] = std::move(list);
-        const std::string line = out.dump() + "\n";
+        std::string line = out.dump() + "\n";
+        if (options->campaign) {
+            nlohmann::ordered_json players = nlohmann::ordered_json::array();
+            for (const auto& c : simulation.campaigns()) players.push_back(c.ToJson());
+            nlohmann::ordered_json campaign;
+            campaign["campaign"] = std::move(players);
+            line += campaign.dump() + "\n";
+        }
         std::fwrite(line.data(), 1, line.size(), stdout);
     } else {
         std::fputs(SummaryTable(summaries).c_str(), stdout);
+        if (options->campaign) {
+            std::fputs("\ncampaign\n", stdout);
+            std::fputs(CampaignTable(simulation.campaigns()).c_str(), stdout);
+        }
     }
     const int n = simulation.battlesRun();
     std::fputs(fmt::format("lumora-sim: {} battle(s), {} frames in {:.2f} s wall clock: {:.1f} battles/s, {:.0f} "
@@ -63,6 +74,10 @@ int main(int argc, char** argv) {
                            wall > 0 ? simulation.framesRun() / wall : 0.0)
                    .c_str(),
                stderr);
+    if (!simulation.failure().empty()) {
+        std::fprintf(stderr, "lumora-sim: the run is incomplete: %s\n", simulation.failure().c_str());
+        return 3;
+    }
     int violations = 0;
     for (const auto& s : summaries) violations += s.battlesWithViolations;
     return violations > 0 ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "combat/EnemyBleedLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,6 +11,6 @@ EnemyBleedLoseEffect::EnemyBleedLoseEffect() {
     fontSize = 60.0f;
 }
 
-void EnemyBleedLoseEffect::SetBleedLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+void EnemyBleedLoseEffect::SetBleedLoseValue(int value) { Rise(fmt::format("-{}", value), 0.6f); }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "combat/EnemyPoisonLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,6 +11,6 @@ EnemyPoisonLoseEffect::EnemyPoisonLoseEffect() {
     fontSize = 60.0f;
 }
 
-void EnemyPoisonLoseEffect::SetPoisonLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+void EnemyPoisonLoseEffect::SetPoisonLoseValue(int value) { Rise(fmt::format("-{}", value), 0.6f); }
 
 }  // namespace lumora

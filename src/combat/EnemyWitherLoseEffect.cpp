@@ -1,5 +1,7 @@
 #include "combat/EnemyWitherLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,6 +11,6 @@ EnemyWitherLoseEffect::EnemyWitherLoseEffect() {
     fontSize = 60.0f;
 }
 
-void EnemyWitherLoseEffect::SetWitherLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+void EnemyWitherLoseEffect::SetWitherLoseValue(int value) { Rise(fmt::format("-{}", value), 0.6f); }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "combat/HpLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,7 +11,7 @@ HpLoseEffect::HpLoseEffect() {
     fontSize = 64.0f;
 }
 
-void HpLoseEffect::SetHpLoseValue(int value) { Rise("-" + std::to_string(value), 0.5f); }
+void HpLoseEffect::SetHpLoseValue(int value) { Rise(fmt::format("-{}", value), 0.5f); }
 
 void HpLoseEffect::ShowMiss() {
     if (Text* l = label()) {

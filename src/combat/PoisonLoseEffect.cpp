@@ -1,5 +1,7 @@
 #include "combat/PoisonLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,6 +11,6 @@ PoisonLoseEffect::PoisonLoseEffect() {
     fontSize = 60.0f;
 }
 
-void PoisonLoseEffect::SetPoisonLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+void PoisonLoseEffect::SetPoisonLoseValue(int value) { Rise(fmt::format("-{}", value), 0.6f); }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "combat/RewardItem.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -35,7 +37,7 @@ void RewardItem::RecollectReward() {
 
 void RewardItem::ShowAmount(int amount) {
     if (!rewardAmount) return;
-    rewardAmount->text = (RewardID == kHitPointsId ? "+" : "") + std::to_string(amount);
+    rewardAmount->text = fmt::format("{}{}", RewardID == kHitPointsId ? "+" : "", amount);
 }
 
 }  // namespace lumora

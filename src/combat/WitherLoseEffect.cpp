@@ -1,5 +1,7 @@
 #include "combat/WitherLoseEffect.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace lumora {
@@ -9,6 +11,6 @@ WitherLoseEffect::WitherLoseEffect() {
     fontSize = 60.0f;
 }
 
-void WitherLoseEffect::SetWitherLoseValue(int value) { Rise("-" + std::to_string(value), 0.6f); }
+void WitherLoseEffect::SetWitherLoseValue(int value) { Rise(fmt::format("-{}", value), 0.6f); }
 
 }  // namespace lumora

@@ -69,7 +69,7 @@ public:
             remaining -= dt;
             if (Watched()) {
                 remaining = 0.0f;
-                if (countdown) countdown->text = "0";
+                if (countdown) countdown->text = std::string("0");  // moved in: GCC 12 warns falsely on assigning a literal here
                 if (caption) caption->text = "Reward earned!";
                 if (collect) collect->SetActive(true);
             } else if (countdown) {

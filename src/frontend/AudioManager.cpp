@@ -96,7 +96,7 @@ Routine AudioManager::FadeOut(float fadeTime) {
     if (!source) co_return;
     const float startVolume = source->volume;
     while (source && source->volume > 0.0f) {
-        source->volume -= startVolume * eng.time().deltaTime / fadeTime;
+        source->volume -= startVolume * eng.time().unscaledDeltaTime / fadeTime;
         co_await NextFrame();
     }
     if (!source) co_return;
@@ -111,7 +111,7 @@ Routine AudioManager::FadeIn(float fadeTime, float finalVolume) {
     source->volume = 0.0f;
     source->Play();
     while (source && source->volume < finalVolume) {
-        source->volume += 0.2f * eng.time().deltaTime / fadeTime;
+        source->volume += 0.2f * eng.time().unscaledDeltaTime / fadeTime;
         co_await NextFrame();
     }
     if (source) source->volume = finalVolume;

@@ -38,7 +38,8 @@ public:
     void PlaySoundDelay(const AudioClipPtr& clip, float time);
     void PlayMusic(AudioClipType type);
     void PlaySoundTime(AudioClipType type, float startTime, float stopTime);
-    // Timed sequences; the caller starts CrossFade on its own component.
+    // Timed sequences on real time (a paused game or an open tutorial still changes music); the
+    // caller starts CrossFade on its own component.
     Routine CrossFade(AudioClipPtr newSound, float finalVolume, float fadeTime);
     Routine FadeOut(float fadeTime);
     Routine FadeIn(float fadeTime, float finalVolume);

@@ -11,6 +11,7 @@ Ref<Fading> Fading::instance;
 
 float Fading::BeginFade(int direction) {
     fadeDir = direction;
+    lastPass_ = engine().time().realtimeSinceStartup;  // the sweep starts now, not at the last pass
     return fadeSpeed;
 }
 
@@ -28,10 +29,19 @@ void Fading::Start() {
     }
     engine().time().timeScale = 1.0f;
     alpha = 0.0f;
+    lastPass_ = engine().time().realtimeSinceStartup;
 }
 
 void Fading::OnGUI() {
-    alpha += static_cast<float>(fadeDir) * fadeSpeed * engine().time().fixedDeltaTime;
+    // Real time since the last pass: the fade runs while the game is paused, and a second pass
+    // in the same frame adds nothing.
+    const double now = engine().time().realtimeSinceStartup;
+    const double elapsed = now - lastPass_;
+    lastPass_ = now;
+    if (fadeSpeed > 0.0f)
+        alpha += static_cast<float>(fadeDir * elapsed / fadeSpeed);
+    else
+        alpha = fadeDir > 0 ? 1.0f : 0.0f;
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (Overlay* o = overlay_.get()) {
         o->texture = fadeOutTexture;

@@ -5,15 +5,16 @@
 
 namespace lumora {
 
-// The full-screen overlay of scene changes. Its opacity moves by fadeSpeed per second of the
-// engine's fixed time step on every interface pass, towards opaque (+1) or clear (-1); the
-// Overlay beside it draws the picture over everything at that opacity.
+// The full-screen overlay of scene changes. Its opacity moves on real time towards opaque (+1)
+// or clear (-1), a whole sweep taking fadeSpeed seconds whatever the frame rate (the loader
+// waits the same fadeSpeed, so the scene changes under full cover); the Overlay beside it
+// draws the picture over everything at that opacity.
 class Fading : public Component {
 public:
     static Ref<Fading> instance;
 
     Sprite fadeOutTexture;  // (scene) plain black when empty
-    float fadeSpeed = 0.5f;
+    float fadeSpeed = 0.5f;  // seconds of real time from clear to opaque (and back)
 
 private:
     int drawDepth = -100;
@@ -36,6 +37,7 @@ public:
 
 private:
     Ref<Overlay> overlay_;
+    double lastPass_ = 0.0;  // real time of the last interface pass (several may fall in a frame)
 };
 
 }  // namespace lumora

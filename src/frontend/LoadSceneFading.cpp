@@ -31,6 +31,8 @@ Routine LoadSceneFading::LoadSequence(std::string sceneName) {
     }
     // Real time: a paused game (time scale 0) can still leave.
     co_await WaitRealtime(wait);
+    // The cut happens under full cover, even when the sweep's last step rounded short of it.
+    if (Fading* f = fading.get()) f->alpha = 1.0f;
     engine().LoadScene(sceneName);
     co_await NextFrame();
     if (Fading* f = fading.get()) {

@@ -4,7 +4,6 @@
 #include "frontend/AudioManager.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
@@ -15,8 +14,6 @@ void MenuControl::Start() {
         services->analytics->CustomEvent("Menu Loaded");
     GameManager::gameState = GameState::MENU;
     Log::Write("Starting Game");
-    if (Text* t = coinsText.get()) t->text = FormatThousands(GameManager::gameSaveData.coin);
-    if (Text* t = gemsText.get()) t->text = FormatThousands(GameManager::gameSaveData.gem);
     if (AudioManager* audio = AudioManager::instance.get(); audio && !audio->listAudioStruct.empty())
         StartCoroutine(audio->CrossFade(audio->listAudioStruct[0].clip, kMusicVolume, kMusicFade), "CrossFade");
 

@@ -15,10 +15,6 @@ public:
     Ref<CharacterInEditor> warriorGO;   // (scene)
     Ref<CharacterInEditor> archerGO;    // (scene)
     Ref<CharacterInEditor> axemanGO;    // (scene)
-    // (scene) the balances; written before the first frame, once the first scene's
-    // definitions holder has loaded the records (the scene is built before that).
-    Ref<Text> coinsText;
-    Ref<Text> gemsText;
 
     static constexpr float kMusicVolume = 0.5f;
     static constexpr float kMusicFade = 0.5f;

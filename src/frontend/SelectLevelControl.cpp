@@ -2,16 +2,11 @@
 
 #include "data/GameManager.h"
 #include "frontend/LoadSceneFading.h"
-#include "platform/core/Format.h"
 #include "platform/core/Engine.h"
 
 namespace lumora {
 
 void SelectLevelControl::Awake() { instance = this; }
-
-void SelectLevelControl::Start() {
-    if (Text* t = tCoin.get()) t->text = FormatThousands(GameManager::gameSaveData.coin);
-}
 
 void SelectLevelControl::MenuClick() {
     engine().time().timeScale = 1.0f;

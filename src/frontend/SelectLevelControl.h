@@ -12,11 +12,9 @@ public:
     static inline Ref<SelectLevelControl> instance;
 
     Ref<GameObject> shopPopup;  // (scene) the shop panel
-    Ref<Text> tCoin;            // (scene) the coin balance
+    Ref<Text> tCoin;            // (scene) the coin balance; a currency display beside it keeps it current
 
     void Awake() override;
-    // Shows the balance: the scene is built before the first scene's records are loaded.
-    void Start() override;
 
     void MenuClick();
     void ShowShop();

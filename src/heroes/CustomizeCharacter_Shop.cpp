@@ -1,4 +1,6 @@
 // The equipment shop half of CustomizeCharacter: outfit and weapon previews, prices and buying.
+#include <fmt/format.h>
+
 #include <string>
 
 #include "data/GameManager.h"
@@ -85,7 +87,7 @@ void CustomizeCharacter::ShowShopOutfit() {
     const OutfitData& o = *locked[static_cast<size_t>(currentShopOutfit)];
     SetText(outfitNameText2, o.name);
     SetText(defenceText, std::to_string(o.defence) + "%");
-    SetText(shieldText, "+" + std::to_string(o.shield));
+    SetText(shieldText, fmt::format("+{}", o.shield));
     ShowPurchaseState(o.unlocked, buyButtonCoin, buyButtonGem, outfitCoinCostText, outfitGemCostText, o.cost, o.gem);
 }
 
@@ -192,7 +194,7 @@ void CustomizeCharacter::ShowShopWeapon(const std::vector<WeaponData*>& locked, 
     }
     const WeaponData& w = *locked[static_cast<size_t>(currentShopWeapon)];
     SetText(weaponNameText2, w.name);
-    SetText(attackText, "+" + std::to_string(w.attack));
+    SetText(attackText, fmt::format("+{}", w.attack));
     ShowStatus(statusText, paging ? StatusOnShopPaging(w) : StatusOnSelect(w));
     ShowPurchaseState(w.unlocked, buyButtonCoin2, buyButtonGem2, weaponCoinCostText, weaponGemCostText, w.cost, w.gem);
 }

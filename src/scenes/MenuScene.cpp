@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "economy/GemsAndCoins.h"
 #include "frontend/LoadSceneFading.h"
 #include "frontend/MenuControl.h"
 #include "frontend/SettingsManager.h"
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
 #include "heroes/CustomizeCharacter.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene_CardUpgrades.h"
 #include "scenes/MenuScene_Customize.h"
@@ -24,12 +26,15 @@ namespace {
 const Color kInk = Color::Hex(0x3A2A1A);
 const Color kGold = Color::Hex(0xE8B13A);
 
-// A balance panel; the menu controller writes the amount before the first frame.
-Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon) {
+// A balance panel: it follows the save record every frame, so an upgrade or a purchase made in
+// one of the menu's panels shows at once.
+Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon, bool gems) {
     GameObject* panel = ui::MakeImage(canvas, name, {x, 850}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
     ui::MakeImage(panel, "Icon", {-130, 0}, {88, 88}, {icon, 0});
     Text* t = ui::MakeText(panel, "Amount", {40, 0}, {250, 90}, "", 52.0f);
     t->font = FontFace::Display;
+    auto* wallet = panel->AddComponent<GemsAndCoins>();
+    (gems ? wallet->gemsText : wallet->coinsText) = t;
     return t;
 }
 
@@ -68,8 +73,8 @@ void MenuScene::Build(Engine& engine) {
     GameObject* controlObject = engine.CreateObject("MenuControl");
     MenuControl* menu = controlObject->AddComponent<MenuControl>();
 
-    menu->coinsText = CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin");
-    menu->gemsText = CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem");
+    CurrencyPanel(canvas, "CoinPanel", -270, "Icons/Coin", false);
+    CurrencyPanel(canvas, "GemPanel", 270, "Icons/Gem", true);
     Text* title = ui::MakeText(canvas, "Title", {0, 660}, {960, 200}, "Lumora", 150.0f, kGold);
     title->font = FontFace::Display;
     Text* tagline = ui::MakeText(canvas, "Tagline", {0, 530}, {960, 70}, "Match cards. Beat monsters.", 46.0f);
@@ -103,8 +108,18 @@ void MenuScene::Build(Engine& engine) {
         {"EquipmentShopButton", "Equipment", "EquipmentShopPanel", {250, -360}, {460, 140}},
         {"CardUpgradesButton", "Card Upgrades", "CardUpgradesPanel", {-250, -540}, {460, 140}},
         {"ShopButton", "Shop", "ShopPanel", {250, -540}, {460, 140}},
-        {"SettingsButton", "Settings", "SettingsPanel", {0, -740}, {460, 140}},
+        {"SettingsButton", "Settings", "SettingsPanel", {engine.canQuit ? -250.0f : 0.0f, -740}, {460, 140}},
     };
+    // On the desktop the program can be left from the menu, beside the settings.
+    if (engine.canQuit) {
+        Engine* host = &engine;
+        Button* quit = ui::MakeButton(canvas, "QuitButton", {250, -740}, {460, 140}, "Quit", [host] { host->RequestQuit(); },
+                                      {"UI/ButtonRed", 0});
+        if (GameObject* label = quit->gameObject()->FindChild("Label"))
+            if (Text* t = label->GetComponent<Text>()) t->fontSize = 54.0f;
+    }
+    // Esc closes the top-most panel as its Close button does.
+    engine.CreateObject("BackKey")->AddComponent<BackKey>();
     std::vector<std::pair<Button*, std::string>> wiring;
     for (const Door& d : doors) {
         Button* b = ui::MakeButton(canvas, d.button, d.pos, d.size, d.caption, {});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/GemsAndCoins.h"
 #include "heroes/CharacterInEditorFigure.h"
 #include "heroes/CustomizeCharacter.h"
 #include "scenes/UiBuild.h"
@@ -56,6 +57,17 @@ void Pagers(GameObject* panel, const std::string& name, std::function<void()> pr
     nameText = Caption(panel, name + "Name", {0, -80}, {620, 110}, "", 48.0f);
 }
 
+// The player's coins and gems between the buy buttons and Close, current while the shop is open.
+void Wallet(GameObject* panel) {
+    auto* wallet = ui::Node(panel, "GemsAndCoins", {0, -590}, {900, 80})->AddComponent<GemsAndCoins>();
+    ui::MakeImage(wallet->gameObject(), "CoinIcon", {-250, 0}, {70, 70}, {"Icons/Coin", 0});
+    wallet->coinsText = Caption(wallet->gameObject(), "Coins", {-90, 0}, {220, 70}, "", 48.0f);
+    wallet->coinsText->font = FontFace::Display;
+    ui::MakeImage(wallet->gameObject(), "GemIcon", {110, 0}, {70, 70}, {"Icons/Gem", 0});
+    wallet->gemsText = Caption(wallet->gameObject(), "Gems", {270, 0}, {220, 70}, "", 48.0f);
+    wallet->gemsText->font = FontFace::Display;
+}
+
 void Close(GameObject* panel, const Ref<CustomizeCharacter>& self) {
     ui::MakeButton(panel, "CloseButton", {0, -730}, {420, 130}, "Close", [self] { if (self) self->Back(); },
                    {"UI/ButtonRed", 0});
@@ -77,6 +89,7 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
                                  cc.outfitCoinCostText);
     cc.buyButtonGem = BuyButton(outfits, "BuyOutfitGem", 240, "Icons/Gem", [self] { if (self) self->BuyOutfit(1); },
                                 cc.outfitGemCostText);
+    Wallet(outfits);
     Close(outfits, self);
     outfits->SetActive(false);
     cc.outfitShopPanel = outfits;
@@ -102,6 +115,7 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
                                   cc.weaponCoinCostText);
     cc.buyButtonGem2 = BuyButton(weapons, "BuyWeaponGem", 240, "Icons/Gem", [self] { if (self) self->BuyWeapon(1); },
                                  cc.weaponGemCostText);
+    Wallet(weapons);
     Close(weapons, self);
     weapons->SetActive(false);
     cc.weaponShopPanel = weapons;

@@ -1,5 +1,6 @@
 #include "scenes/PlayScene.h"
 
+#include "battle/BannerGate.h"
 #include "battle/PauseKey.h"
 #include "combat/StageData.h"
 #include "frontend/LevelManager.h"
@@ -41,6 +42,10 @@ void PlayScene::Build(Engine& engine) {
     BuildPopups(engine, canvas, gc);
     // Confirmations open over the pause popup; tutorials over the board.
     BuildPanels(engine, canvas, gc);
+
+    // The boss banner and the board's banner never stand on screen together: the newer shows.
+    BannerGate* banners = controller->AddComponent<BannerGate>();
+    banners->banners = {gc.bossBattleGO, gc.noMoreMovesText};
 }
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/io/Resources.h"
 #include "scenes/PlayLayout.h"
+#include "battle/HpOverfill.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
@@ -52,6 +53,12 @@ void PlayScene::BuildHeroes(Engine& engine, GameObject* canvas, GameplayControl&
     ui::MakeImage(canvas, "PlayerHPFrame", {barX, kBarsY}, {barWidth + 12, 64}, {"UI/BarBack", 0});
     Slider* bar = ui::MakeSlider(canvas, "PlayerHPSlider", {barX, kBarsY}, {barWidth, 52}, Color::Hex(0xE0464E));
     gc.playerHPSlider = bar;
+    // Hit points past the full bar: a gold band over it, under the number.
+    HpOverfill* over = bar->gameObject()->AddComponent<HpOverfill>();
+    over->control = Ref<GameplayControl>(&gc);
+    over->bar = bar;
+    over->band = ui::MakeImage(bar->gameObject(), "OverHp", {0, -13}, {barWidth, 26}, {}, Color::Hex(0xF2C94C));
+    over->band->enabled = false;
     gc.tHp = ui::MakeText(bar->gameObject(), "HpText", {0, 0}, {barWidth, 52}, "0", 40.0f);
     gc.tHp->font = FontFace::Display;
     Image* shield = ui::MakeImage(canvas, "ShieldIcon", {barX + barWidth / 2 + 62, kBarsY}, {88, 88}, {"Icons/Shield", 0});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/LosePopupControl.h"
+#include "combat/LoseReason.h"
 #include "combat/PausePopupControl.h"
 #include "combat/RewardItem.h"
 #include "combat/WinPopupControl.h"
@@ -114,9 +115,13 @@ void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
 void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
     Ref<GameplayControl> ctl(&gc);
     GameObject* lose = ui::MakePopup(canvas, "LosePopup", {960, 1020}, "");
-    lose->FindChild("Panel")->GetComponent<Image>()->sprite = {"UI/PanelDark", 0};
+    GameObject* panel = lose->FindChild("Panel");
+    panel->GetComponent<Image>()->sprite = {"UI/PanelDark", 0};
     lose->AddComponent<LosePopupControl>();
-    ui::MakeText(lose, "Title", {0, 390}, {880, 120}, "Defeated", 84.0f);
+    LoseReason* reason = lose->AddComponent<LoseReason>();
+    reason->panel = panel;
+    reason->title = ui::MakeText(lose, "Title", {0, 400}, {880, 120}, "Defeated", 84.0f)->gameObject();
+    reason->reasonText = ui::MakeText(lose, "ReasonText", {0, 305}, {860, 64}, "", 44.0f, Color::Hex(0xFF9A7A));
     GameObject* offer = ui::Node(lose, "ContinueGO", {0, 60}, {900, 420});
     gc.continueText = ui::MakeText(offer, "ContinueText", {0, 120}, {860, 160}, "", 44.0f);
     Button* gems = ui::MakeButton(offer, "ContinueGemButton", {-225, -80}, {420, 140}, "Use 2", [ctl] {
@@ -129,13 +134,14 @@ void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
         if (ctl) ctl->Continue_Watch();
     });
     gc.continueGO = offer;
-    ui::MakeButton(lose, "RestartButton", {-225, -300}, {420, 140}, "Restart", [ctl] {
+    reason->continueGO = offer;
+    reason->restartButton = ui::MakeButton(lose, "RestartButton", {-225, -300}, {420, 140}, "Restart", [ctl] {
         if (ctl) ctl->ResetLevel(false);
-    });
+    })->gameObject();
     // The battle is lost already: giving up needs no confirmation here.
-    ui::MakeButton(lose, "GiveUpButton", {225, -300}, {420, 140}, "Give up", [ctl] {
+    reason->giveUpButton = ui::MakeButton(lose, "GiveUpButton", {225, -300}, {420, 140}, "Give up", [ctl] {
         if (ctl) ctl->GiveUp(true);
-    }, {"UI/ButtonRed", 0});
+    }, {"UI/ButtonRed", 0})->gameObject();
     gc.losePopup = lose;
 }
 

@@ -2,6 +2,9 @@
 // the level caption and the mode panel (time or turns left) on the first row; the monsters beaten
 // out of the level's count, the level progress bar with its marks and the end-of-level chest on
 // the second.
+#include <tuple>
+
+#include "battle/TimerUnits.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/UiBuild.h"
@@ -27,6 +30,17 @@ void PlayScene::BuildTopBar(Engine& /*engine*/, GameObject* canvas, GameplayCont
     gc.gameModeUICounterText = ui::MakeText(mode, "CounterText", {68, 0}, {124, 100}, "", 56.0f);
     gc.gameModeUICounterText->font = FontFace::Display;
     gc.gameModeUICounterText->color = Color::Hex(0xE8B13A);
+    // A timed level's count reads as a clock: minutes over seconds, each beside its unit.
+    TimerUnits* clock = mode->AddComponent<TimerUnits>();
+    clock->typeText = gc.gameModeUITypeText;
+    clock->counterText = gc.gameModeUICounterText;
+    GameObject* units = ui::Node(mode, "TimerUnits", {104, 0}, {64, 100});
+    for (auto [name, caption, y] : {std::tuple{"Minutes", "min", 25.0f}, std::tuple{"Seconds", "sec", -25.0f}}) {
+        Text* u = ui::MakeText(units, name, {0, y}, {64, 50}, caption, 36.0f, Color::Hex(0xE8B13A));
+        u->align = TextAlign::Left;
+    }
+    units->SetActive(false);
+    clock->units = units;
 
     // Second row: "beaten / all", the bar (400 wide: the controller puts its marks at the thirds
     // and the middle of that width) and the chest.

@@ -8,6 +8,7 @@
 #include "combat/RewardItem.h"
 #include "combat/StageData.h"
 #include "data/GameManager.h"
+#include "economy/GemsAndCoins.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "frontend/SelectLevelControl.h"
@@ -17,6 +18,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScene_Shop.h"
 #include "scenes/PersistentHolders.h"
+#include "platform/ui/BackKey.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
@@ -171,6 +173,8 @@ void SelectLevelScene::Build(Engine& engine) {
     // The pages first: each draws its stage's picture behind everything else of the screen.
     GameObject* pages = ui::Node(canvas, "Stages", {0, 0}, {});
 
+    // Esc closes the level popup (or a panel over it) as its Close button does.
+    engine.CreateObject("BackKey")->AddComponent<BackKey>();
     GameObject* controlObject = engine.CreateObject("SelectLevelControl");
     SelectLevelControl* control = controlObject->AddComponent<SelectLevelControl>();
     Ref<SelectLevelControl> ctl(control);
@@ -181,6 +185,7 @@ void SelectLevelScene::Build(Engine& engine) {
     Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, "", 52.0f);
     tCoin->font = FontFace::Display;
     control->tCoin = tCoin;
+    coins->AddComponent<GemsAndCoins>()->coinsText = tCoin;  // follows purchases in the shop popup
     ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
         if (ctl) ctl->ShowShop();
     }, {"UI/ButtonGreen", 0});

@@ -55,6 +55,7 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["damage_taken"] = damageTaken;
     j["specials_used"] = specialsUsed;
     j["continues"] = continues;
+    j["continues_by_video"] = continuesByVideo;
     j["hp_left"] = hpLeft;
     j["monsters_beaten"] = monstersBeaten;
     j["power_ups_used"] = powerUpsUsed;
@@ -64,6 +65,54 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["invariant_violations"] = invariantViolations;
     if (outcome == "timeout") j["timeout_board"] = timeoutBoard;
     return j;
+}
+
+namespace {
+
+EnemieTiers TierNamed(const std::string& name) {
+    for (EnemieTiers t : {EnemieTiers::one, EnemieTiers::two, EnemieTiers::three, EnemieTiers::four, EnemieTiers::boss})
+        if (name == TierName(t)) return t;
+    return EnemieTiers::one;
+}
+
+Specials SpecialNamed(const std::string& name) {
+    for (Specials s : {Specials::None, Specials::Ice, Specials::Swap, Specials::Mud, Specials::Poison,
+                       Specials::Bleeding, Specials::Wither})
+        if (name == SpecialName(s)) return s;
+    return Specials::None;
+}
+
+}  // namespace
+
+BattleReport BattleReport::FromJson(const nlohmann::ordered_json& j, double exactSeconds) {
+    BattleReport r;
+    r.level = j.at("level").get<int>();
+    r.seed = j.at("seed").get<int64_t>();
+    r.strategy = j.at("strategy").get<std::string>();
+    r.outcome = j.at("outcome").get<std::string>();
+    r.stars = j.at("stars").get<int>();
+    r.turns = j.at("turns").get<int>();
+    r.gameSeconds = exactSeconds;
+    r.matches = j.at("matches").get<int>();
+    r.mismatches = j.at("mismatches").get<int>();
+    for (const auto& m : j.at("monsters"))
+        r.monsters.push_back({m.at("hp").get<int>(), m.at("atk").get<int>(), m.at("turn").get<int>(),
+                              TierNamed(m.at("tier").get<std::string>()),
+                              SpecialNamed(m.at("special").get<std::string>())});
+    r.damageDealt = j.at("damage_dealt").get<int>();
+    r.damageTaken = j.at("damage_taken").get<int>();
+    r.specialsUsed = j.at("specials_used").get<int>();
+    r.continues = j.at("continues").get<int>();
+    r.continuesByVideo = j.at("continues_by_video").get<int>();
+    r.hpLeft = j.at("hp_left").get<int>();
+    r.monstersBeaten = j.at("monsters_beaten").get<int>();
+    r.powerUpsUsed = j.at("power_ups_used").get<int>();
+    r.boards = j.at("boards").get<int>();
+    r.taps = j.at("taps").get<int>();
+    r.frames = j.at("frames").get<long>();
+    r.invariantViolations = j.at("invariant_violations").get<std::vector<std::string>>();
+    if (auto it = j.find("timeout_board"); it != j.end()) r.timeoutBoard = it->get<std::string>();
+    return r;
 }
 
 }  // namespace lumora::sim

@@ -34,6 +34,7 @@ struct BattleReport {
     int damageTaken = 0;
     int specialsUsed = 0;
     int continues = 0;
+    int continuesByVideo = 0;  // of `continues`, those paid by watching a video
     int hpLeft = 0;          // the party's hit points at the end
     int monstersBeaten = 0;  // the controller's round at the end
     int powerUpsUsed = 0;
@@ -46,6 +47,9 @@ struct BattleReport {
     bool Won() const { return outcome == "win"; }
     // Keys in a fixed order, so equal battles print byte for byte the same.
     nlohmann::ordered_json ToJson() const;
+    // The report back from its JSON form (a worker process's answer). Game seconds come back
+    // rounded to the millisecond; `exactSeconds` restores the unrounded figure the summaries sum.
+    static BattleReport FromJson(const nlohmann::ordered_json& j, double exactSeconds);
 };
 
 const char* TierName(EnemieTiers tier);

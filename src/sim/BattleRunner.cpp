@@ -11,10 +11,12 @@
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/CardUpgrade.h"
+#include "economy/LocalAdService.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/io/Resources.h"
+#include "platform/services/Services.h"
 #include "scenes/Scenes.h"
 #include "sim/BattleObserver.h"
 #include "sim/BoardView.h"
@@ -96,6 +98,10 @@ private:
     // One frame, by a tap at the object's centre or by waiting; then the checks.
     void Step(GameObject* tapTarget = nullptr);
     bool Finished(GameplayControl& gc);
+    // The lose popup offers a continue: take it by the battle's policy; true when play goes on.
+    bool TryContinue(GameplayControl& gc);
+    bool WatchVideoContinue(GameplayControl& gc);
+    LocalAdService* Ads() const;
 
     const BattleSetup& setup_;
     BattleReport report_;
@@ -125,6 +131,59 @@ void Battle::Step(GameObject* tapTarget) {
     }
 }
 
+LocalAdService* Battle::Ads() const {
+    Services* s = app_->engine().services();
+    return s ? dynamic_cast<LocalAdService*>(s->ads.get()) : nullptr;
+}
+
+bool Battle::WatchVideoContinue(GameplayControl& gc) {
+    LocalAdService* ads = Ads();
+    GameObject* watch = gc.continueGO->Find("ContinueWatchButton");
+    if (!ads || !watch) return false;
+    // An interstitial counted on this result covers the popup: a player closes it first.
+    for (int guard = 0; guard < 4 && ads->Showing(); ++guard) {
+        GameObject* close = ads->overlay()->Find("Panel/Close");
+        if (!close) return false;
+        Step(close);
+    }
+    Step(watch);
+    GameObject* video = ads->overlay();
+    if (!video || video->name != "HouseAdVideo") return false;
+    // Watched to the end: the countdown runs on real time, then "Collect" shows.
+    const int maxFrames = static_cast<int>((LocalAdService::kRewardedSeconds + 2.0f) * 60.0f);
+    GameObject* collect = nullptr;
+    for (int i = 0; i < maxFrames; ++i) {
+        collect = video->Find("Panel/Collect");
+        if (collect && collect->activeInHierarchy()) break;
+        Step();
+    }
+    if (!collect || !collect->activeInHierarchy()) return false;
+    Step(collect);
+    return !Shown(gc.losePopup);
+}
+
+bool Battle::TryContinue(GameplayControl& gc) {
+    const ContinuePolicy policy = setup_.continues ? *setup_.continues
+                                  : strategy_->TakesContinues() ? ContinuePolicy::Gems
+                                                                : ContinuePolicy::None;
+    if (policy == ContinuePolicy::None) return false;
+    if (policy == ContinuePolicy::Videos && WatchVideoContinue(gc)) {
+        ++report_.continuesByVideo;
+        return true;
+    }
+    if (!Shown(gc.losePopup) || !Shown(gc.continueGO)) return false;
+    if (LocalAdService* ads = Ads())
+        for (int guard = 0; guard < 4 && ads->Showing(); ++guard) {
+            GameObject* close = ads->overlay()->Find("Panel/Close");
+            if (!close) return false;
+            Step(close);
+        }
+    GameObject* pay = gc.continueGO->Find("ContinueGemButton");
+    if (!pay) return false;
+    Step(pay);
+    return !Shown(gc.losePopup);
+}
+
 bool Battle::Finished(GameplayControl& gc) {
     if (GameManager::gameState == GameState::WIN && Shown(gc.winPopup)) {
         report_.outcome = "win";
@@ -135,14 +194,11 @@ bool Battle::Finished(GameplayControl& gc) {
         continueTried_ = false;
         return false;
     }
-    if (strategy_->TakesContinues() && !continueTried_ && Shown(gc.continueGO)) {
+    if (!continueTried_ && Shown(gc.continueGO)) {
         continueTried_ = true;
-        if (GameObject* pay = gc.continueGO->Find("ContinueGemButton")) {
-            Step(pay);
-            if (!Shown(gc.losePopup)) {
-                ++report_.continues;
-                return false;
-            }
+        if (TryContinue(gc)) {
+            ++report_.continues;
+            return false;
         }
     }
     report_.outcome = LossCause(gc);
@@ -156,6 +212,7 @@ BattleReport Battle::Run() {
     app_ = std::make_unique<HeadlessApp>(options);
     Engine& engine = app_->engine();
     Scenes::RegisterAll(engine);
+    if (setup_.continues == ContinuePolicy::Videos) InstallLocalAdService(engine);
     // What the first scene of a run does: load every record, new-game defaults where missing.
     GameManager::LoadAllRecords();
 
@@ -166,6 +223,7 @@ BattleReport Battle::Run() {
         return report_;
     }
     if (setup_.spendCoins) BuyCardUpgrades(engine);
+    if (setup_.beforeEntering) setup_.beforeEntering(engine);
     EnterLevel(setup_.level);
     GameManager::currentLevel = setup_.level;
     LevelManager::currentStage = stage;

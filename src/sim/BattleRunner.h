@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Transform.h"
 #include "sim/BattleReport.h"
+#include "sim/SimOptions.h"
 
 namespace lumora {
 class Engine;
@@ -36,6 +38,12 @@ struct BattleSetup {
     // Before the battle, spend the save's coins on card upgrades as a player would (the
     // cheapest attack card first, while the coins last).
     bool spendCoins = false;
+    // Called once the records are loaded, before the level is entered (a campaign's shopping).
+    std::function<void(Engine&)> beforeEntering;
+    // How a defeat is continued; unset: as the strategy says (gems when it takes continues).
+    // Videos installs the game's local advertising service, so the lose popup's "Watch video"
+    // shows the real rewarded video, which the player watches to the end and collects.
+    std::optional<ContinuePolicy> continues;
     // When set, every tap is appended here.
     std::vector<TapRecord>* taps = nullptr;
 };

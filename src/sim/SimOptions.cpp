@@ -1,7 +1,11 @@
 #include "sim/SimOptions.h"
 
+#include <sched.h>
+
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "sim/StrategyFactory.h"
 
@@ -24,7 +28,8 @@ bool ParseReal(const std::string& text, double& out) {
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0') return false;
+    // nan and inf pass strtod and every comparison against a bound, so they are refused here.
+    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -32,9 +37,10 @@ bool ParseReal(const std::string& text, double& out) {
 }  // namespace
 
 const char* SimOptions::Usage() {
-    return "usage: lumora-sim (--level N | --levels A-B) [--runs K] [--seed S] [--strategy NAME]\n"
-           "                  [--memory 0..1] [--data-dir DIR] [--save-progress] [--json]\n"
-           "                  [--cap-seconds S] [--verbose]\n"
+    return "usage: lumora-sim (--level N | --levels A-B | --campaign [--levels A-B]) [--runs K]\n"
+           "                  [--seed S] [--strategy NAME] [--memory 0..1] [--jobs N]\n"
+           "                  [--attempts K] [--continues none|gems|videos] [--data-dir DIR]\n"
+           "                  [--save-progress] [--json] [--cap-seconds S] [--verbose]\n"
            "Plays battles in the headless engine with the real play scene and save store.\n"
            "  --strategy  random | perfect | human | greedy-powerups (default perfect)\n"
            "  --memory    human and greedy-powerups: chance a seen card is still remembered\n"
@@ -43,16 +49,43 @@ const char* SimOptions::Usage() {
            "              --save-progress battles run in DIR/fresh-battle, emptied per battle\n"
            "  --save-progress  every battle on one persistent save in DIR, rewards kept\n"
            "  --json      one JSON object per battle, then {\"summary\": [...]}\n"
-           "  --cap-seconds  game seconds after which a battle ends as a timeout (default 1800)\n";
+           "  --cap-seconds  game seconds after which a battle ends as a timeout (default 1800)\n"
+           "  --jobs      worker processes (default: the cores available); the output is the same\n"
+           "  --campaign  the road from a new game in order on one save (--runs K: K players);\n"
+           "              default levels: the whole road\n"
+           "  --attempts  campaign: battles a level may take before the player stalls (default 5)\n"
+           "  --continues campaign: none, gems (2 a continue), videos (a video, else gems;\n"
+           "              the default)\n";
+}
+
+int SimOptions::AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+const char* ContinuePolicyName(ContinuePolicy policy) {
+    switch (policy) {
+        case ContinuePolicy::None: return "none";
+        case ContinuePolicy::Gems: return "gems";
+        case ContinuePolicy::Videos: return "videos";
+    }
+    return "?";
 }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string* error, bool* help) {
     SimOptions o;
-    bool haveLevels = false;
+    o.jobs = 0;  // not given yet
     auto fail = [error](std::string why) -> std::optional<SimOptions> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    const std::string levelRange = "from 1 to " + std::to_string(kMaxLevel);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -66,33 +99,38 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         } else if (a == "--level") {
             int64_t n = 0;
-            if (!value(v) || !ParseInt(v, n) || n < 1) return fail("--level needs a level number from 1");
+            if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxLevel)
+                return fail("--level needs a level number " + levelRange + ", got '" + v + "'");
             o.firstLevel = o.lastLevel = static_cast<int>(n);
-            haveLevels = true;
+            o.levelsGiven = true;
         } else if (a == "--levels") {
             if (!value(v)) return fail("--levels needs a range A-B");
             const size_t dash = v.find('-');
             int64_t lo = 0, hi = 0;
             if (dash == std::string::npos || !ParseInt(v.substr(0, dash), lo) || !ParseInt(v.substr(dash + 1), hi) ||
-                lo < 1 || hi < lo)
-                return fail("--levels needs a range A-B with 1 <= A <= B, got '" + v + "'");
+                lo < 1 || hi < lo || hi > kMaxLevel)
+                return fail("--levels needs a range A-B with 1 <= A <= B <= " + std::to_string(kMaxLevel) + ", got '" +
+                            v + "'");
             o.firstLevel = static_cast<int>(lo);
             o.lastLevel = static_cast<int>(hi);
-            haveLevels = true;
+            o.levelsGiven = true;
         } else if (a == "--runs") {
             int64_t n = 0;
-            if (!value(v) || !ParseInt(v, n) || n < 1) return fail("--runs needs a count from 1");
+            if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxRuns)
+                return fail("--runs needs a count from 1 to " + std::to_string(kMaxRuns) + ", got '" + v + "'");
             o.runs = static_cast<int>(n);
         } else if (a == "--seed") {
             int64_t n = 0;
-            if (!value(v) || !ParseInt(v, n)) return fail("--seed needs an integer");
+            if (!value(v) || !ParseInt(v, n) || n < -kMaxSeedMagnitude || n > kMaxSeedMagnitude)
+                return fail("--seed needs an integer from -2^53 to 2^53, got '" + v + "'");
             o.seed = n;
         } else if (a == "--strategy") {
             if (!value(v) || !IsStrategyName(v)) return fail("--strategy needs one of: " + StrategyNames());
             o.strategy = v;
         } else if (a == "--memory") {
             double m = 0;
-            if (!value(v) || !ParseReal(v, m) || m < 0.0 || m > 1.0) return fail("--memory needs a number from 0 to 1");
+            if (!value(v) || !ParseReal(v, m) || m < 0.0 || m > 1.0)
+                return fail("--memory needs a number from 0 to 1, got '" + v + "'");
             o.memory = m;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
@@ -103,15 +141,47 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             o.json = true;
         } else if (a == "--cap-seconds") {
             double s = 0;
-            if (!value(v) || !ParseReal(v, s) || s <= 0.0) return fail("--cap-seconds needs a positive number");
+            if (!value(v) || !ParseReal(v, s) || s <= 0.0 || s > kMaxCapSeconds)
+                return fail("--cap-seconds needs a number of seconds above 0 and at most 1000000, got '" + v + "'");
             o.gameSecondsCap = s;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--jobs") {
+            int64_t n = 0;
+            if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxJobs)
+                return fail("--jobs needs a count from 1 to " + std::to_string(kMaxJobs) + ", got '" + v + "'");
+            o.jobs = static_cast<int>(n);
+        } else if (a == "--campaign") {
+            o.campaign = true;
+        } else if (a == "--attempts") {
+            int64_t n = 0;
+            if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxAttempts)
+                return fail("--attempts needs a count from 1 to " + std::to_string(kMaxAttempts) + ", got '" + v + "'");
+            o.attempts = static_cast<int>(n);
+        } else if (a == "--continues") {
+            if (!value(v)) return fail("--continues needs none, gems or videos");
+            if (v == "none")
+                o.continues = ContinuePolicy::None;
+            else if (v == "gems")
+                o.continues = ContinuePolicy::Gems;
+            else if (v == "videos")
+                o.continues = ContinuePolicy::Videos;
+            else
+                return fail("--continues needs none, gems or videos, got '" + v + "'");
         } else {
             return fail("unknown option '" + a + "'");
         }
     }
-    if (!haveLevels) return fail("give --level N or --levels A-B");
+    if (o.campaign) {
+        if (o.saveProgress) return fail("--campaign keeps its own save: leave out --save-progress");
+        if (!o.levelsGiven) {
+            o.firstLevel = 1;
+            o.lastLevel = kMaxLevel;  // the road ends where the level records end
+        }
+    } else if (!o.levelsGiven) {
+        return fail("give --level N, --levels A-B or --campaign");
+    }
+    if (o.jobs == 0) o.jobs = AvailableCores();
     return o;
 }
 

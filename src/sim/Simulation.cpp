@@ -6,6 +6,7 @@
 
 #include "data/GameManager.h"
 #include "sim/BattleRunner.h"
+#include "sim/WorkerPool.h"
 
 namespace lumora::sim {
 
@@ -22,6 +23,18 @@ std::string MakeTempDir() {
     return made ? std::string(made) : std::string();
 }
 
+// A battle's answer from a worker: its JSON form and the unrounded game seconds.
+nlohmann::ordered_json BattleAnswer(const BattleReport& r) {
+    nlohmann::ordered_json j;
+    j["report"] = r.ToJson();
+    j["seconds"] = r.gameSeconds;
+    return j;
+}
+
+BattleReport ReportOf(const nlohmann::ordered_json& answer) {
+    return BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
+}
+
 }  // namespace
 
 Simulation::Simulation(SimOptions options, std::string assetsRoot)
@@ -34,14 +47,17 @@ Simulation::~Simulation() {
     }
 }
 
-std::string Simulation::BattleDir() const {
-    return options_.saveProgress ? baseDir_ : (fs::path(baseDir_) / "fresh-battle").string();
+std::string Simulation::FreshDir(int worker) const {
+    // Worker 0 keeps the folder name of a one-process run.
+    return (fs::path(baseDir_) / (worker == 0 ? "fresh-battle" : "fresh-battle-" + std::to_string(worker))).string();
 }
 
-void Simulation::ResetFreshDir() const {
+std::string Simulation::BattleDir(int worker) const { return options_.saveProgress ? baseDir_ : FreshDir(worker); }
+
+void Simulation::ResetFreshDir(int worker) const {
     std::error_code ec;
-    fs::remove_all(BattleDir(), ec);
-    fs::create_directories(BattleDir(), ec);
+    fs::remove_all(BattleDir(worker), ec);
+    fs::create_directories(BattleDir(worker), ec);
 }
 
 bool Simulation::Prepare(std::string* error) {
@@ -55,39 +71,95 @@ bool Simulation::Prepare(std::string* error) {
     } else {
         baseDir_ = options_.dataDir;
     }
-    if (!options_.saveProgress) ResetFreshDir();
-    if (auto err = GameManager::PrepareSaves(BattleDir())) {
+    if (!options_.saveProgress) ResetFreshDir(0);
+    if (auto err = GameManager::PrepareSaves(BattleDir(0))) {
         if (error) *error = *err;
         return false;
     }
     return true;
 }
 
+BattleSetup Simulation::SetupFor(int level, int run, int worker) const {
+    BattleSetup setup;
+    setup.level = level;
+    setup.seed = options_.seed + run;
+    setup.strategy = options_.strategy;
+    setup.memory = options_.memory;
+    setup.dataDir = BattleDir(worker);
+    setup.assetsRoot = assetsRoot_;
+    setup.gameSecondsCap = options_.gameSecondsCap;
+    setup.spendCoins = options_.saveProgress;
+    return setup;
+}
+
+void Simulation::Count(const BattleReport& report, std::vector<LevelSummary>& summaries,
+                       const std::function<void(const BattleReport&)>& onBattle) {
+    frames_ += report.frames;
+    ++battles_;
+    LevelSummary* summary = nullptr;
+    for (LevelSummary& s : summaries)
+        if (s.level == report.level) summary = &s;
+    if (!summary) {
+        summaries.push_back({});
+        summary = &summaries.back();
+        summary->level = report.level;
+        summary->strategy = options_.strategy;
+    }
+    summary->Add(report);
+    if (onBattle) onBattle(report);
+}
+
 std::vector<LevelSummary> Simulation::Run(const std::function<void(const BattleReport&)>& onBattle) {
     std::vector<LevelSummary> summaries;
-    for (int level = options_.firstLevel; level <= options_.lastLevel; ++level) {
-        LevelSummary summary;
-        summary.level = level;
-        summary.strategy = options_.strategy;
-        for (int run = 0; run < options_.runs; ++run) {
-            if (!options_.saveProgress) ResetFreshDir();
-            BattleSetup setup;
-            setup.level = level;
-            setup.seed = options_.seed + run;
-            setup.strategy = options_.strategy;
-            setup.memory = options_.memory;
-            setup.dataDir = BattleDir();
-            setup.assetsRoot = assetsRoot_;
-            setup.gameSecondsCap = options_.gameSecondsCap;
-            setup.spendCoins = options_.saveProgress;
-            const BattleReport report = RunBattle(setup);
-            frames_ += report.frames;
-            ++battles_;
-            summary.Add(report);
-            if (onBattle) onBattle(report);
-        }
-        summaries.push_back(std::move(summary));
+    campaigns_.clear();
+    failure_.clear();
+
+    if (options_.saveProgress) {
+        for (int level = options_.firstLevel; level <= options_.lastLevel; ++level)
+            for (int run = 0; run < options_.runs; ++run) Count(RunBattle(SetupFor(level, run, 0)), summaries, onBattle);
+        return summaries;
     }
+
+    if (options_.campaign) {
+        auto work = [this](int player, int /*worker*/) {
+            CampaignSetup setup;
+            setup.options = options_;
+            setup.player = player;
+            setup.dataDir = (fs::path(baseDir_) / ("campaign-" + std::to_string(player))).string();
+            setup.assetsRoot = assetsRoot_;
+            nlohmann::ordered_json battles = nlohmann::ordered_json::array();
+            const CampaignReport c =
+                PlayCampaign(setup, [&](const BattleReport& r) { battles.push_back(BattleAnswer(r)); });
+            nlohmann::ordered_json answer;
+            answer["battles"] = std::move(battles);
+            answer["campaign"] = c.ToJson();
+            return answer.dump();
+        };
+        auto answer = [&](int, std::string&& bytes) {
+            const auto j = nlohmann::ordered_json::parse(bytes);
+            for (const auto& b : j.at("battles")) Count(ReportOf(b), summaries, onBattle);
+            campaigns_.push_back(CampaignReport::FromJson(j.at("campaign")));
+        };
+        if (!RunInWorkers(options_.runs, options_.jobs, work, answer, &failure_) && failure_.empty())
+            failure_ = "a worker failed";
+        return summaries;
+    }
+
+    // Battle k is run k % runs of level first + k / runs.
+    const int levels = options_.lastLevel - options_.firstLevel + 1;
+    const long total = static_cast<long>(levels) * options_.runs;
+    if (total > INT32_MAX) {
+        failure_ = "too many battles for one run";
+        return summaries;
+    }
+    auto work = [this](int k, int worker) {
+        ResetFreshDir(worker);
+        const BattleReport r = RunBattle(SetupFor(options_.firstLevel + k / options_.runs, k % options_.runs, worker));
+        return BattleAnswer(r).dump();
+    };
+    auto answer = [&](int, std::string&& bytes) { Count(ReportOf(nlohmann::ordered_json::parse(bytes)), summaries, onBattle); };
+    if (!RunInWorkers(static_cast<int>(total), options_.jobs, work, answer, &failure_) && failure_.empty())
+        failure_ = "a worker failed";
     return summaries;
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/AudioManager.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
+#include "support/PlaySceneFixture.h"
 
 namespace lumora::test {
 namespace {
@@ -99,6 +100,37 @@ TEST_F(AudioManagerTest, OneShotsDelayedAndCut) {
     EXPECT_EQ(cut->name(), "battle-sub");
     EXPECT_EQ(cut->samples(), 22050);
     EXPECT_EQ(cut->channels(), 1);
+}
+
+// In the real scenes: the menu theme gives way to the battle music while the first level's
+// intro panel holds game time at 0 (the fades count real time).
+class AudioSceneTest : public PlaySceneFixture {};
+
+TEST_F(AudioSceneTest, MusicCrossFadesUnderTheIntroPanelWhileGameTimeStandsStill) {
+    engine().LoadSceneNow("scn_menu");
+    RunSeconds(3.0);
+    AudioManager* audio = AudioManager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_GE(audio->listAudioStruct.size(), 2u);
+    AudioSource* music = audio->AS_MUSIC.get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_EQ(music->clip, audio->listAudioStruct[0].clip);
+    ASSERT_EQ(music->volume, 0.5f);
+
+    LoadLevel(1);  // a new installation: level 1 opens its intro panel and stops game time
+    RunFrames(2);
+    ASSERT_TRUE(Shown(gc().introGO));
+    ASSERT_EQ(engine().time().timeScale, 0.0f);
+    // Fade-out 0.5 s, fade-in 1.25 s (0.2 per 0.5 s up to 0.5).
+    RunSeconds(0.2);  // about 0.25 s into the fade-out
+    EXPECT_GT(music->volume, 0.1f);
+    EXPECT_LT(music->volume, 0.3f);
+    RunSeconds(1.8);
+    EXPECT_EQ(music->clip, audio->listAudioStruct[1].clip);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->volume, 0.5f);
+    EXPECT_TRUE(Shown(gc().introGO));
+    EXPECT_EQ(engine().time().timeScale, 0.0f);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // equipment inventory, the play button, and the doors to the screens of later updates.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "economy/LocalTestStore.h"
 #include "frontend/AudioManager.h"
 #include "frontend/MenuControl.h"
 #include "heroes/CharacterManagerMaster.h"
+#include "platform/core/Format.h"
 #include "platform/services/Analytics.h"
 #include "scenes/MenuScene.h"
 #include "support/PlaySceneFixture.h"
@@ -54,6 +58,95 @@ TEST_F(MenuTest, BalancesShowTheSavedAmountsOnTheFirstMenuOfARun) {
     engine().LoadSceneNow("scn_select_level");
     RunFrames(2);
     EXPECT_EQ(engine().Find("TCoin")->GetComponent<Text>()->text, "4,321");
+}
+
+// Every balance on screen follows the save record while its screen stays open: the menu's two
+// panels after a card upgrade, an equipment purchase (whose shop shows the balance too) and a
+// shop purchase, and level select's coin label after a purchase in its shop popup.
+class BalanceTest : public MenuTest {
+protected:
+    std::string Amount(const std::string& path) {
+        GameObject* o = engine().Find(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    bool TapPath(const std::string& path) {
+        GameObject* o = engine().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o && Tap(o);
+    }
+    void BuyThroughTheTestStore(const std::string& pack) {
+        ASSERT_TRUE(TapPath(pack));
+        auto* store = dynamic_cast<LocalTestStore*>(engine().services()->purchases.get());
+        ASSERT_NE(store, nullptr);
+        ASSERT_NE(store->dialog(), nullptr);
+        ASSERT_TRUE(Tap(store->dialog()->Find("Panel/BuyButton")));
+        RunFrames(2);
+    }
+};
+
+TEST_F(BalanceTest, MenuPanelsAndTheOpenShopFollowEveryPurchase) {
+    GameManager::gameSaveData.coin = 90000;
+    GameManager::gameSaveData.gem = 900;
+    SaveChangedRecords();
+    InstallLocalTestStore(engine());
+    EnterMenu();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* openWallet;  // the open panel's own balance, or nullptr
+    } routes[] = {
+        {"card upgrade", [&] {
+             Click("CardUpgradesButton");
+             RunFrames(1);
+             TapPath("CardUpgradesPanel/Card_WARRIOR1/CoinButton");
+         }, "CardUpgradesPanel/GemsAndCoins/Coins"},
+        {"coin pack from the shop", [&] {
+             TapPath("CardUpgradesPanel/CloseButton");
+             Click("ShopButton");
+             RunFrames(1);
+             BuyThroughTheTestStore("ShopPanel/GoldTab/GoldPack1");
+         }, "ShopPanel/GemsAndCoins/Coins"},
+        {"outfit bought with coins", [&] {
+             TapPath("ShopPanel/CloseButton");
+             Click("EquipmentShopButton");
+             RunFrames(1);
+             TapPath("CustomizePanel/OutfitShopPanel/BuyOutfitCoin");
+         }, "CustomizePanel/OutfitShopPanel/GemsAndCoins/Coins"},
+        {"weapon bought with gems", [&] {
+             TapPath("CustomizePanel/OutfitShopPanel/WeaponsTab");
+             TapPath("CustomizePanel/WeaponShopPanel/BuyWeaponGem");
+         }, "CustomizePanel/WeaponShopPanel/GemsAndCoins/Gems"},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.what);
+        const int32_t coins = GameManager::gameSaveData.coin, gems = GameManager::gameSaveData.gem;
+        r.act();
+        RunFrames(1);
+        ASSERT_TRUE(GameManager::gameSaveData.coin != coins || GameManager::gameSaveData.gem != gems)
+            << "the route changed no balance";
+        EXPECT_EQ(Amount("CoinPanel/Amount"), FormatThousands(GameManager::gameSaveData.coin));
+        EXPECT_EQ(Amount("GemPanel/Amount"), FormatThousands(GameManager::gameSaveData.gem));
+        const bool coinsChanged = GameManager::gameSaveData.coin != coins;
+        EXPECT_EQ(Amount(r.openWallet),
+                  FormatThousands(coinsChanged ? GameManager::gameSaveData.coin : GameManager::gameSaveData.gem));
+    }
+}
+
+TEST_F(BalanceTest, LevelSelectCoinLabelFollowsAPurchaseInItsShop) {
+    GameManager::gameSaveData.coin = 1000;
+    SaveChangedRecords();
+    InstallLocalTestStore(engine());
+    engine().LoadSceneNow("scn_select_level");
+    RunFrames(2);
+    ASSERT_EQ(Amount("TCoin"), "1,000");
+    ASSERT_TRUE(TapPath("ShopButton"));
+    GameObject* shop = engine().Find("ShopPopup");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->activeSelf());
+    BuyThroughTheTestStore("ShopPopup/GoldTab/GoldPack1");
+    ASSERT_GT(GameManager::gameSaveData.coin, 1000);
+    EXPECT_EQ(Amount("TCoin"), FormatThousands(GameManager::gameSaveData.coin));
 }
 
 // The root object a figure hangs under (the menu's canvas, or a holder that survives scenes).

@@ -1,9 +1,12 @@
 // The scene loader with its fade, the splash screen and the camera fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/Fading.h"
 #include "frontend/LoadSceneFading.h"
 #include "frontend/MatchWidth.h"
+#include "platform/ui/Overlay.h"
 #include "support/PlaySceneFixture.h"
 
 namespace lumora::test {
@@ -19,25 +22,6 @@ protected:
         ASSERT_TRUE(Fading::instance);
     }
 };
-
-TEST_F(SceneFlowTest, FadedLoadDarkensLoadsAndClears) {
-    LoadSceneFading::LoadScene("scn_menu");
-    EXPECT_TRUE(LoadSceneFading::instance->loading());
-    EXPECT_EQ(Fading::instance->direction(), 1);
-    RunSeconds(0.3);
-    EXPECT_EQ(engine().activeScene(), "scn_play");
-    EXPECT_GT(Fading::instance->alpha, 0.0f);
-    RunSeconds(0.3);
-    EXPECT_EQ(engine().activeScene(), "scn_menu");
-    EXPECT_FALSE(LoadSceneFading::instance->loading());
-    EXPECT_EQ(Fading::instance->direction(), -1);
-    EXPECT_GT(Fading::instance->alpha, 0.9f);  // the new scene shows fully covered, then clears
-    const float covered = Fading::instance->alpha;
-    RunSeconds(1.0);
-    EXPECT_LT(Fading::instance->alpha, covered);
-    RunSeconds(2.0);
-    EXPECT_EQ(Fading::instance->alpha, 0.0f);
-}
 
 TEST_F(SceneFlowTest, TwoLoadsInOneFrameRunOnce) {
     LoadSceneFading::LoadScene("scn_menu");
@@ -75,6 +59,62 @@ TEST_F(SceneFlowTest, SplashLoadsTheMenuAfterTwoSeconds) {
     EXPECT_EQ(engine().activeScene(), "splash");
     RunSeconds(0.2);
     EXPECT_EQ(engine().activeScene(), "scn_menu");
+}
+
+// The fade as drawn, in the real scenes: the menu's play button darkens the screen to fully
+// opaque in 0.5 s of real time, the scene changes under full cover, and the overlay clears in
+// 0.5 s, at any frame rate and while game time stands still.
+class SceneFadeTest : public PlaySceneFixture {};
+
+TEST_F(SceneFadeTest, DarkensInHalfASecondCutsUnderFullCoverAndClearsInHalfASecond) {
+    const struct {
+        double fps;
+        float timeScale;
+    } cases[] = {{30, 1}, {60, 1}, {144, 1}, {60, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fps << " fps, time scale " << c.timeScale);
+        app().SetFrameRate(60);
+        engine().LoadSceneNow("scn_menu");
+        RunSeconds(1.0);
+        ASSERT_TRUE(Fading::instance);
+        const Overlay* overlay = Fading::instance->gameObject()->GetComponent<Overlay>();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_EQ(overlay->alpha, 0.0f);
+        app().SetFrameRate(c.fps);
+        const double frame = 1.0 / c.fps;
+        engine().time().timeScale = c.timeScale;
+        ASSERT_TRUE(Tap("PlayButton"));  // the faded load begins in this frame
+        const double begun = engine().time().realtimeSinceStartup;
+        ASSERT_EQ(engine().activeScene(), "scn_menu");
+
+        // Darkening: opacity follows real time until the cut.
+        double cut = -1;
+        for (int i = 0; i < 3 * c.fps && cut < 0; ++i) {
+            RunFrames(1);
+            const double t = engine().time().realtimeSinceStartup - begun;
+            if (engine().activeScene() == "scn_select_level") {
+                cut = t;
+                EXPECT_EQ(overlay->alpha, 1.0f) << "the new scene's first frame is fully covered";
+                break;
+            }
+            EXPECT_NEAR(overlay->alpha, std::min(1.0, t / 0.5), 0.002) << "at " << t << " s";
+        }
+        ASSERT_GE(cut, 0.5 - 1e-6);
+        EXPECT_LE(cut, 0.5 + frame + 1e-6);
+
+        // Clearing starts the frame after the cut and takes 0.5 s.
+        double cleared = -1;
+        for (int i = 0; i < 3 * c.fps && cleared < 0; ++i) {
+            RunFrames(1);
+            const double t = engine().time().realtimeSinceStartup - begun - cut;
+            EXPECT_NEAR(overlay->alpha, std::clamp(1.0 - (t - frame) / 0.5, 0.0, 1.0), 0.002) << "at " << t << " s";
+            if (overlay->alpha == 0.0f) cleared = t;
+        }
+        ASSERT_GE(cleared, 0.5);
+        EXPECT_LE(cleared, 0.5 + 2 * frame + 1e-6);
+        EXPECT_FALSE(LoadSceneFading::instance->loading());
+        engine().time().timeScale = 1.0f;
+    }
 }
 
 TEST(MatchWidthTest, KeepsTheSceneWidthAcrossTheScreen) {

@@ -1,4 +1,5 @@
 // The simulator's rules catch the faults they are for, in the real play scene.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,8 @@ struct Fault {
     std::function<void(GameplayControl&)> apply;
     const char* rule;
 };
+// Test names and failure messages print the case's name, not its bytes.
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 
 class InvariantCheckerTest : public lumora::test::PlaySceneFixture, public ::testing::WithParamInterface<Fault> {};
 

@@ -59,5 +59,76 @@ TEST(SimOptions, RefusesBadCommandLines) {
     }
 }
 
+TEST(SimOptions, ReadsTheCampaignAndJobOptions) {
+    auto o = Parse({"--campaign", "--attempts", "7", "--continues", "gems", "--jobs", "3"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->campaign);
+    EXPECT_EQ(o->attempts, 7);
+    EXPECT_EQ(o->continues, ContinuePolicy::Gems);
+    EXPECT_EQ(o->jobs, 3);
+    EXPECT_EQ(o->firstLevel, 1) << "a campaign without --levels plays the whole road";
+    EXPECT_EQ(o->lastLevel, SimOptions::kMaxLevel);
+
+    auto part = Parse({"--campaign", "--levels", "2-9", "--continues", "none"});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->firstLevel, 2);
+    EXPECT_EQ(part->lastLevel, 9);
+    EXPECT_EQ(part->continues, ContinuePolicy::None);
+    EXPECT_EQ(part->attempts, 5);
+    EXPECT_EQ(part->jobs, SimOptions::AvailableCores()) << "jobs default to the cores available";
+    EXPECT_EQ(Parse({"--campaign"})->continues, ContinuePolicy::Videos);
+}
+
+// Hostile or mistyped numbers: each is refused with a message naming the option and the value,
+// never wrapped, truncated or read as something else.
+TEST(SimOptions, RefusesNumbersOutOfRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;  // the option the message names
+    };
+    const Case cases[] = {
+        {{"--levels", "2147483647-2147483647"}, "--levels"},  // would never end
+        {{"--levels", "1-10000"}, "--levels"},
+        {{"--levels", "-3-4"}, "--levels"},
+        {{"--level", "4294967297"}, "--level"},  // would be level 1 once truncated
+        {{"--level", "10000"}, "--level"},
+        {{"--level", "99999999999999999999999"}, "--level"},
+        {{"--level", "1", "--runs", "4294967296"}, "--runs"},  // would be 0 battles
+        {{"--level", "1", "--runs", "10000001"}, "--runs"},
+        {{"--level", "1", "--runs", "-1"}, "--runs"},
+        {{"--level", "1", "--seed", "9223372036854775807"}, "--seed"},  // seed + run overflows
+        {{"--level", "1", "--seed", "-9223372036854775808"}, "--seed"},
+        {{"--level", "1", "--seed", "9007199254740993"}, "--seed"},
+        {{"--level", "1", "--seed", "123456789012345678901234567890"}, "--seed"},
+        {{"--level", "1", "--memory", "nan"}, "--memory"},
+        {{"--level", "1", "--memory", "-nan"}, "--memory"},
+        {{"--level", "1", "--memory", "inf"}, "--memory"},
+        {{"--level", "1", "--memory", "-0.01"}, "--memory"},
+        {{"--level", "1", "--cap-seconds", "nan"}, "--cap-seconds"},
+        {{"--level", "1", "--cap-seconds", "inf"}, "--cap-seconds"},
+        {{"--level", "1", "--cap-seconds", "1e300"}, "--cap-seconds"},
+        {{"--level", "1", "--cap-seconds", "0"}, "--cap-seconds"},
+        {{"--level", "1", "--jobs", "0"}, "--jobs"},
+        {{"--level", "1", "--jobs", "257"}, "--jobs"},
+        {{"--level", "1", "--jobs", "4294967297"}, "--jobs"},
+        {{"--campaign", "--attempts", "0"}, "--attempts"},
+        {{"--campaign", "--attempts", "1001"}, "--attempts"},
+        {{"--campaign", "--continues", "always"}, "--continues"},
+        {{"--campaign", "--save-progress"}, "--save-progress"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << ::testing::PrintToString(c.args);
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+    // The bounds themselves are fine.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--levels", "9999-9999"}, {"--level", "1", "--runs", "10000000"},
+          {"--level", "1", "--seed", "9007199254740992"}, {"--level", "1", "--seed", "-9007199254740992"},
+          {"--level", "1", "--memory", "0"}, {"--level", "1", "--memory", "1"},
+          {"--level", "1", "--cap-seconds", "1000000"}, {"--level", "1", "--jobs", "256"}})
+        EXPECT_TRUE(Parse(args)) << ::testing::PrintToString(args);
+}
+
 }  // namespace
 }  // namespace lumora::sim

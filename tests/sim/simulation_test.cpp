@@ -109,5 +109,41 @@ TEST(Simulation, SaveProgressKeepsWhatTheBattlesEarn) {
     EXPECT_GT(reports[0].monsters.front().hp, newGame[0].monsters.front().hp);
 }
 
+// The whole output (battle lines, summary, campaign line) of a run with the given number of jobs.
+std::string OutputWithJobs(SimOptions o, int jobs, std::vector<CampaignReport>* campaigns = nullptr) {
+    lumora::test::TempDir dir;
+    o.dataDir = dir.path();
+    o.jobs = jobs;
+    Simulation sim(o, LUMORA_TEST_ASSETS_DIR);
+    std::string error;
+    EXPECT_TRUE(sim.Prepare(&error)) << error;
+    std::string out;
+    auto summaries = sim.Run([&](const BattleReport& r) { out += r.ToJson().dump() + "\n"; });
+    EXPECT_EQ(sim.failure(), "");
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& s : summaries) list.push_back(s.ToJson());
+    for (const auto& c : sim.campaigns()) list.push_back(c.ToJson());
+    if (campaigns) *campaigns = sim.campaigns();
+    return out + list.dump() + "\n";
+}
+
+// Worker processes hand their battles back in battle order: the output is byte for byte that of
+// one process, for fresh battles (more jobs than battles included) and for campaign players.
+TEST(Simulation, AnyNumberOfJobsGivesTheOutputOfOne) {
+    SimOptions battles = Options("", 1, 2, 3, "human");
+    battles.memory = 0.3;
+    const std::string one = OutputWithJobs(battles, 1);
+    EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 7) << one;
+    for (int jobs : {2, 4, 16}) EXPECT_EQ(OutputWithJobs(battles, jobs), one) << jobs << " jobs";
+
+    SimOptions road = Options("", 1, 1, 3, "human");
+    road.campaign = true;
+    road.attempts = 2;
+    std::vector<CampaignReport> players;
+    const std::string alone = OutputWithJobs(road, 1, &players);
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_EQ(OutputWithJobs(road, 3), alone);
+}
+
 }  // namespace
 }  // namespace lumora::sim

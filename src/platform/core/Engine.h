@@ -110,6 +110,13 @@ public:
 
     size_t ComponentCount() const;
 
+    // Leaving the program from inside the game (a desktop Quit button). A host that can close
+    // (the window) sets canQuit and ends its frame loop once a quit is requested; elsewhere
+    // (tests, the simulator, a phone) nothing offers it.
+    bool canQuit = false;
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Services> services_;
+    bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;

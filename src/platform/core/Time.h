@@ -11,7 +11,7 @@ struct Time {
     float deltaTime = 0.0f;          // game seconds of this frame
     float unscaledDeltaTime = 0.0f;  // real seconds of this frame
     float timeScale = 1.0f;
-    float fixedDeltaTime = 0.02f;    // the fixed time step (the fade overlay counts in it)
+    float fixedDeltaTime = 0.02f;    // the fixed time step
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall never becomes one huge step
     long frameCount = 0;
 };

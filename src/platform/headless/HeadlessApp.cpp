@@ -23,12 +23,12 @@ HeadlessApp::~HeadlessApp() = default;
 
 void HeadlessApp::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
-        clock_.Advance(kFrameSeconds);
+        clock_.Advance(frameSeconds_);
         engine_->Step();
     }
 }
 
-void HeadlessApp::RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
+void HeadlessApp::RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / frameSeconds_ + 0.5)); }
 
 bool HeadlessApp::Tap(GameObject* object) {
     if (!object) return false;

@@ -9,8 +9,8 @@ namespace lumora {
 
 class LocalAnalytics;
 
-// The engine without a window: a manual clock stepped at a fixed 60 frames per second, as fast
-// as the machine allows. Used by the tests, the simulator and the headless game runner.
+// The engine without a window: a manual clock stepped at a fixed rate (60 frames per second
+// unless set), as fast as the machine allows. Used by the tests, the simulator and the headless game runner.
 class HeadlessApp {
 public:
     struct Options {
@@ -22,6 +22,9 @@ public:
     ~HeadlessApp();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // The clock's step per frame from now on (frame-rate independence is tested at several).
+    void SetFrameRate(double framesPerSecond) { frameSeconds_ = 1.0 / framesPerSecond; }
+    double frameSeconds() const { return frameSeconds_; }
 
     Engine& engine() { return *engine_; }
     ManualClock& clock() { return clock_; }
@@ -33,7 +36,7 @@ public:
     // Steps frames until `done` holds or `maxSeconds` of real time passed; true if it held.
     template <typename Pred>
     bool RunUntil(Pred done, double maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds / kFrameSeconds + 0.5);
+        const int frames = static_cast<int>(maxSeconds / frameSeconds_ + 0.5);
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             RunFrames(1);
@@ -48,6 +51,7 @@ public:
 
 private:
     ManualClock clock_;
+    double frameSeconds_ = kFrameSeconds;
     std::string dataDir_;
     std::unique_ptr<Engine> engine_;
     LocalAnalytics* analytics_ = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowFit.h"
 #include "platform/services/Services.h"
 
 namespace lumora {
@@ -96,11 +97,31 @@ bool SdlApp::Open(std::string* error) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Vec2 size = InitialWindowSize();
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(options_.windowSize.x), static_cast<int>(options_.windowSize.y), flags);
+                               static_cast<int>(size.x), static_cast<int>(size.y), flags);
     if (!window_) return fail(NoWindowMessage(SDL_GetError()));
     fullscreen_ = options_.fullscreen;
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (options_.fitToDisplay && !fullscreen_) {
+        // The title bar's real height is known only now: fit again with it, and place the window
+        // so its title bar is on the screen (centring a tall window can push it off the top).
+        SDL_Rect usable;
+        int top = 0;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr);
+            const Vec2 fitted = FitWindowToDisplay(size, {static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                                                   static_cast<float>(top), {180, 320});
+            const int w = static_cast<int>(fitted.x), h = static_cast<int>(fitted.y);
+            SDL_SetWindowSize(window_, w, h);
+            SDL_SetWindowPosition(window_, usable.x + (usable.w - w) / 2, usable.y + top + (usable.h - top - h) / 2);
+        }
+    }
+    {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        openedSize_ = {static_cast<float>(w), static_cast<float>(h)};
+    }
 
     if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
     const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -120,10 +141,33 @@ bool SdlApp::Open(std::string* error) {
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options_.assetsRoot);
     audio_ = std::make_unique<SdlAudio>();
-    Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(options_.windowSize.x),
-              static_cast<int>(options_.windowSize.y), SDL_GetCurrentVideoDriver(), rendererName(), refreshRate_,
+    Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(openedSize_.x),
+              static_cast<int>(openedSize_.y), SDL_GetCurrentVideoDriver(), rendererName(), refreshRate_,
               options_.vsync ? " (vsync)" : "");
     return true;
+}
+
+Vec2 SdlApp::InitialWindowSize() const {
+    Vec2 wanted = options_.windowSize;
+    const Settings* settings = engine_->settings();
+    if (options_.rememberSize && settings && settings->HasKey(kWindowWidthKey) && settings->HasKey(kWindowHeightKey)) {
+        const Vec2 stored{static_cast<float>(settings->GetInt(kWindowWidthKey)),
+                          static_cast<float>(settings->GetInt(kWindowHeightKey))};
+        if (stored.x >= 180 && stored.y >= 320) wanted = stored;
+    }
+    if (!options_.fitToDisplay) return wanted;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    // Before the window exists its title bar is a guess; Open fits again with the real one.
+    return FitWindowToDisplay(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)}, 40.0f, {180, 320});
+}
+
+void SdlApp::SaveWindowSize() {
+    Settings* settings = engine_->settings();
+    if (!options_.rememberSize || !settings || chosenSize_.x <= 0 || chosenSize_.y <= 0) return;
+    const int w = static_cast<int>(chosenSize_.x), h = static_cast<int>(chosenSize_.y);
+    if (settings->GetInt(kWindowWidthKey, -1) != w) settings->SetInt(kWindowWidthKey, w);
+    if (settings->GetInt(kWindowHeightKey, -1) != h) settings->SetInt(kWindowHeightKey, h);
 }
 
 std::string SdlApp::rendererName() const {
@@ -138,8 +182,10 @@ int SdlApp::Run(const std::function<void(Engine&)>& setup) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return 2;
     }
+    engine_->canQuit = true;
     if (setup) setup(*engine_);
-    while (!quit_) Frame();
+    while (!quitRequested()) Frame();
+    SaveWindowSize();
     return 0;
 }
 
@@ -155,7 +201,7 @@ bool SdlApp::RunFramesAndScreenshot(int frames, const std::string& path, const s
 }
 
 void SdlApp::RunFrames(int frames, bool captureLast) {
-    for (int i = 0; i < frames && !quit_; ++i) Frame(captureLast && i == frames - 1);
+    for (int i = 0; i < frames && !quitRequested(); ++i) Frame(captureLast && i == frames - 1);
 }
 
 Vec2 SdlApp::WindowPoints() const {
@@ -194,7 +240,14 @@ void SdlApp::PumpEvents() {
             continue;
         }
         if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->UpdateViewport();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                renderer_->UpdateViewport();
+                // Only a size the player gave the window; full screen is not a window size.
+                const Vec2 now = WindowPoints();
+                const bool changed = chosenSize_.x > 0 || now.x != openedSize_.x || now.y != openedSize_.y;
+                if (changed && !fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+                    chosenSize_ = now;
+            }
             continue;
         }
         input_->Handle(e, renderer_->letterbox(), PointScale(), WindowPoints());
@@ -203,6 +256,10 @@ void SdlApp::PumpEvents() {
         input_->ClearFullscreenRequest();
         SetFullscreen(!fullscreen_);
     }
+}
+
+void SdlApp::PushWindowResize(Vec2 points) {
+    if (window_) SDL_SetWindowSize(window_, static_cast<int>(points.x), static_cast<int>(points.y));
 }
 
 void SdlApp::SetFullscreen(bool on) {

@@ -44,6 +44,11 @@ public:
         std::string dataDir;     // settings and analytics live here (must exist)
         std::string assetsRoot;  // resources and fonts; empty = none
         Vec2 windowSize{540, 960};  // in window points
+        // The player's window: shrink the first window to the display's usable area (keeping
+        // its shape) and remember the size the player gives it (stored settings), for the next
+        // start. Off for tests and screenshots, which want the exact size asked for.
+        bool fitToDisplay = false;
+        bool rememberSize = false;
         bool vsync = true;
         bool fullscreen = false;
         std::string renderDriver;  // "" = SDL's choice; "software", "opengl", ... (tests pin one)
@@ -83,7 +88,12 @@ public:
     // A PNG read back as a capture (empty when it cannot be read).
     static Capture ReadPng(const std::string& path);
     void RequestQuit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
+    bool quitRequested() const { return quit_ || engine_->quitRequested(); }
+    // The window's size in points as it was opened.
+    Vec2 openedSize() const { return openedSize_; }
+    // Stores the window's current size when the player changed it (the frame loop's end does
+    // it; a window closed by its close button or by the game's Quit button ends there).
+    void SaveWindowSize();
 
     // Scripted input through SDL's own event queue, handled on the next Frame exactly as the
     // real device's would be. Window points (origin top-left), finger positions 0..1.
@@ -91,6 +101,10 @@ public:
     void PushMouseDrag(Vec2 fromPoint, Vec2 toPoint);
     void PushFingerTap(Vec2 normalised);
     void PushKey(Key key);
+    // As the player dragging the window's edge: the new size arrives with the next Frame.
+    void PushWindowResize(Vec2 points);
+    // The window's size in points now.
+    Vec2 windowSize() const { return WindowPoints(); }
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -109,6 +123,7 @@ public:
 
 private:
     void PumpEvents();
+    Vec2 InitialWindowSize() const;
     Vec2 PointScale() const;
     Vec2 WindowPoints() const;
 
@@ -124,6 +139,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     bool sdlStarted_ = false;
     bool quit_ = false;
+    Vec2 openedSize_{};
+    Vec2 chosenSize_{};  // set when the player resized the window (not in full screen)
     bool fullscreen_ = false;
     bool presented_ = false;
     double firstFrameSeconds_ = -1.0;

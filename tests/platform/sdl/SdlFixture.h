@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,7 @@ protected:
             o.vsync = false;
             o.renderDriver = "software";
             o.fixedFrameSeconds = 1.0 / 60.0;
+            if (configure_) configure_(o);
             app_ = std::make_unique<SdlApp>(o);
             std::string err;
             if (app_->Open(&err)) break;
@@ -59,6 +61,11 @@ protected:
         }
         return true;
     }
+
+    // Closes the window (as quitting does), so the next OpenApp starts a new one.
+    void CloseApp() { app_.reset(); }
+    // Changes the options of the windows OpenApp opens from now on.
+    void Configure(std::function<void(SdlApp::Options&)> fn) { configure_ = std::move(fn); }
 
     SdlApp& app() { return *app_; }
     Engine& engine() { return app_->engine(); }
@@ -95,6 +102,7 @@ private:
     TempDir data_;
     TempDir assets_;
     std::unique_ptr<SdlApp> app_;
+    std::function<void(SdlApp::Options&)> configure_;
     std::string skipReason_;
 };
 

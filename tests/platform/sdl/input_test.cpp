@@ -1,4 +1,5 @@
 #if LUMORA_HAVE_SDL
+#include <ostream>
 #include "platform/sdl/FocusNavigator.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Button.h"
@@ -43,6 +44,8 @@ struct TapCase {
     Vec2 canvas;  // where the tap lands on the canvas
     const char* status;
 };
+// Test names and failure messages print the case's name, not its bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlTaps : public SdlFixture, public ::testing::WithParamInterface<TapCase> {};
 

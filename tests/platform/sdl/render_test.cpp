@@ -1,4 +1,5 @@
 #if LUMORA_HAVE_SDL
+#include <ostream>
 #include <fstream>
 #include <set>
 
@@ -20,6 +21,8 @@ struct WindowCase {
     float w, h;
     const char* shape;
 };
+// Test names and failure messages print the case's name, not its bytes.
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.shape; }
 
 class SdlRenderWindows : public SdlFixture, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -88,6 +91,8 @@ struct MissingCase {
     Sprite sprite;
     const char* logFragment;
 };
+// Test names and failure messages print the case's name, not its bytes.
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlMissingPicture : public SdlFixture, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -162,6 +167,8 @@ struct TransformCase {
     Vec2 filled;
     Vec2 empty;
 };
+// Test names and failure messages print the case's name, not its bytes.
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlRenderTransforms : public SdlFixture, public ::testing::WithParamInterface<TransformCase> {};
 

@@ -1,0 +1,42 @@
+#include "battle/BannerGate.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace lumora {
+
+namespace {
+
+void SetDrawn(GameObject& o, bool drawn) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<Image*>(c.get()) || dynamic_cast<Text*>(c.get())) c->enabled = drawn;
+    for (const auto& child : o.children()) SetDrawn(*child, drawn);
+}
+
+}  // namespace
+
+GameObject* BannerGate::Drawn() const {
+    GameObject* best = nullptr;
+    long newest = 0;
+    for (size_t i = 0; i < banners.size() && i < shownAt_.size(); ++i)
+        if (banners[i] && banners[i]->activeSelf() && shownAt_[i] > newest) {
+            newest = shownAt_[i];
+            best = banners[i].get();
+        }
+    return best;
+}
+
+void BannerGate::OnGUI() {
+    ++frame_;
+    shownAt_.resize(banners.size(), 0);
+    for (size_t i = 0; i < banners.size(); ++i) {
+        const bool on = banners[i] && banners[i]->activeSelf();
+        if (!on) shownAt_[i] = 0;
+        else if (shownAt_[i] == 0) shownAt_[i] = frame_;
+    }
+    GameObject* drawn = Drawn();
+    for (const Ref<GameObject>& b : banners)
+        if (GameObject* g = b.get()) SetDrawn(*g, g == drawn || !g->activeSelf());
+}
+
+}  // namespace lumora

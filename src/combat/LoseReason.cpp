@@ -1,0 +1,38 @@
+#include "combat/LoseReason.h"
+
+#include "battle/GameplayControl.h"
+
+namespace lumora {
+
+namespace {
+
+void PlaceY(const Ref<GameObject>& o, float y) {
+    if (GameObject* g = o.get()) g->transform.localPosition.y = y;
+}
+
+}  // namespace
+
+std::string LoseReason::Reason(const GameplayControl& gc) {
+    if (gc.hp() <= 0) return kOutOfHp;
+    const GameMode mode = gc.levelData ? gc.levelData->gameMode : GameMode::None;
+    if (mode == GameMode::Timed) return kOutOfTime;
+    if (gc.OutOfTurns()) return kOutOfTurns;
+    return {};
+}
+
+void LoseReason::OnGUI() {
+    const GameplayControl* gc = GameplayControl::instance.get();
+    if (Text* t = reasonText.get()) t->text = gc ? Reason(*gc) : std::string();
+    Arrange();
+}
+
+void LoseReason::Arrange() {
+    const bool offer = continueGO && continueGO->activeSelf();
+    if (GameObject* p = panel.get()) p->transform.size.y = offer ? 1020.0f : 640.0f;
+    PlaceY(title, offer ? 400.0f : 210.0f);
+    if (Text* t = reasonText.get()) t->gameObject()->transform.localPosition.y = offer ? 305.0f : 110.0f;
+    PlaceY(restartButton, offer ? -300.0f : -200.0f);
+    PlaceY(giveUpButton, offer ? -300.0f : -200.0f);
+}
+
+}  // namespace lumora

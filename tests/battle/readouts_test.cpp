@@ -1,0 +1,203 @@
+// What the battle screen reads out, in the real play scene: why a battle was lost and the lose
+// popup's shape after the continue was used; the timer as minutes and seconds; hit points above
+// the full bar; one banner at a time.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+
+#include "battle/HpOverfill.h"
+#include "combat/Character.h"
+#include "battle/TimerUnits.h"
+#include "combat/LoseReason.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "PlayReadyFixture.h"
+
+namespace lumora::test {
+namespace {
+
+class ReadoutsTest : public PlayReadyFixture {
+protected:
+    std::string Reason() {
+        GameObject* o = engine().Find("ReasonText");
+        return o ? o->GetComponent<Text>()->text : "<none>";
+    }
+    // Two face-down cards of different kinds turned: a miss.
+    void Miss() {
+        Card* a = FindCard(CardType::SHIELD);
+        Card* b = FindCard(CardType::HP);
+        ASSERT_TRUE(a && b);
+        ASSERT_TRUE(Tap(a->gameObject()));
+        RunFrames(1);
+        ASSERT_TRUE(Tap(b->gameObject()));
+    }
+    bool Drawn(const Ref<GameObject>& banner) {
+        if (!banner || !banner->activeInHierarchy()) return false;
+        const Image* img = banner->GetComponent<Image>();
+        return img && img->enabled;
+    }
+};
+
+struct LossCase {
+    const char* name;
+    int level;
+    int how;  // 0 hit points to 0, 1 the clock runs out, 2 the last turn is missed
+    const char* reason;
+};
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
+class LoseReasons : public ReadoutsTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(LoseReasons, TheLosePopupSaysWhy) {
+    const LossCase c = GetParam();
+    StartBoard(c.level);
+    switch (c.how) {
+        case 0: gc().SetHp(0); break;
+        case 1: gc().StartLevelTimer(1); break;
+        case 2:
+            gc().turnsLeft = 1;
+            Miss();
+            break;
+    }
+    ASSERT_TRUE(app().RunUntil([this] { return Shown(gc().losePopup); }, 10.0));
+    RunFrames(1);
+    EXPECT_EQ(Reason(), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoseReasons,
+    ::testing::Values(LossCase{"HitPoints", 2, 0, LoseReason::kOutOfHp},
+                      LossCase{"HitPointsInATimedLevel", 3, 0, LoseReason::kOutOfHp},
+                      LossCase{"HitPointsInATurnsLevel", 4, 0, LoseReason::kOutOfHp},
+                      LossCase{"Time", 3, 1, LoseReason::kOutOfTime},
+                      LossCase{"Turns", 4, 2, LoseReason::kOutOfTurns}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After the level's one continue, the second defeat shows a panel that holds its title, reason
+// and buttons with no empty band where the offer was.
+TEST_F(ReadoutsTest, SecondDefeatShowsAShortPanelWithoutTheOffer) {
+    GameManager::gameSaveData.gem = 10;
+    StartBoard(2);
+    gc().SetHp(0);
+    RunFrames(2);
+    GameObject* panel = engine().Find("LosePopup")->FindChild("Panel");
+    const float fullHeight = panel->transform.size.y;
+    ASSERT_TRUE(Click("ContinueGemButton"));
+    RunFrames(2);
+    ASSERT_FALSE(Shown(gc().losePopup));
+    gc().SetHp(0);
+    RunFrames(2);
+    ASSERT_TRUE(Shown(gc().losePopup));
+    ASSERT_FALSE(Shown(gc().continueGO));
+    EXPECT_EQ(Reason(), LoseReason::kOutOfHp);
+    const Rect p = panel->WorldRect();
+    EXPECT_LT(p.h, fullHeight - 300);
+    float lowest = 1e9f, highest = -1e9f;
+    for (const char* name : {"Title", "ReasonText", "RestartButton", "GiveUpButton"}) {
+        const Rect r = engine().Find("LosePopup")->FindChild(name)->WorldRect();
+        EXPECT_GE(r.y, p.y) << name;
+        EXPECT_LE(r.y + r.h, p.y + p.h) << name;
+        lowest = std::min(lowest, r.y);
+        highest = std::max(highest, r.y + r.h);
+    }
+    // The contents fill the panel: less than 90 units of margin at either end.
+    EXPECT_LT(lowest - p.y, 90.0f);
+    EXPECT_LT(p.y + p.h - highest, 90.0f);
+}
+
+struct ModeCase {
+    const char* name;
+    int level;
+    bool units;
+};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class TimerLayout : public ReadoutsTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(TimerLayout, ATimedCountReadsAsMinutesAndSeconds) {
+    const ModeCase c = GetParam();
+    StartBoard(c.level);
+    RunFrames(2);
+    GameObject* units = engine().Find("TimerUnits");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->activeInHierarchy(), c.units);
+    const Text* counter = gc().gameModeUICounterText.get();
+    ASSERT_NE(counter, nullptr);
+    if (!c.units) {
+        EXPECT_EQ(counter->align, TextAlign::Center);
+        return;
+    }
+    // The text keeps its form; it stands right-aligned, clear of "min" over "sec".
+    EXPECT_TRUE(std::regex_match(counter->text, std::regex("[0-9]+\n[0-9]{2}"))) << counter->text;
+    EXPECT_EQ(counter->align, TextAlign::Right);
+    EXPECT_EQ(units->FindChild("Minutes")->GetComponent<Text>()->text, "min");
+    EXPECT_EQ(units->FindChild("Seconds")->GetComponent<Text>()->text, "sec");
+    const Rect t = counter->gameObject()->WorldRect(), u = units->WorldRect(), m = gc().gameModeUI->WorldRect();
+    EXPECT_LE(t.x + t.w, u.x);
+    EXPECT_LE(u.x + u.w, m.x + m.w);
+    EXPECT_GT(units->FindChild("Minutes")->WorldRect().y, units->FindChild("Seconds")->WorldRect().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TimerLayout,
+                         ::testing::Values(ModeCase{"Timed", 3, true}, ModeCase{"Turns", 4, false},
+                                           ModeCase{"Standard", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadoutsTest, HitPointsAboveFullShowAsAGoldBandOverTheBar) {
+    StartBoard(2);
+    const float full = gc().playerHPSlider->maxValue();
+    ASSERT_GT(full, 0);
+    Image* band = engine().Find("OverHp")->GetComponent<Image>();
+    struct Step {
+        float hp;
+        bool shown;
+        float share;
+    };
+    for (const Step s : {Step{full, false, 0.0f}, Step{full * 1.5f, true, 0.5f}, Step{full * 3.0f, true, 1.0f},
+                         Step{full - 1, false, 0.0f}}) {
+        gc().SetHp(static_cast<int>(s.hp));
+        RunFrames(1);
+        EXPECT_EQ(band->enabled, s.shown) << s.hp;
+        if (s.shown) {
+            EXPECT_NEAR(band->fillAmount, s.share, 0.02f) << s.hp;
+        }
+        // The bar itself still reads full (or less): the band is what says "more".
+        EXPECT_LE(gc().playerHPSlider->value(), full);
+    }
+}
+
+TEST_F(ReadoutsTest, TheBossBannerAndTheBoardBannerNeverDrawTogether) {
+    MarkTutorialsSeen();
+    ASSERT_TRUE(StartLevel(Record(50, GameMode::None, {EnemieTiers::boss}, true)));
+    RunFrames(1);
+    // The boss banner is up for 2.5 s from the monster's creation; play opened after 3 s, so
+    // bring it up again as the controller does.
+    gc().bossBattleGO->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(Drawn(gc().bossBattleGO));
+    gc().NoMoreMoves();
+    RunFrames(1);
+    // The newer banner is drawn, the older waits; the battle still sees both as shown.
+    EXPECT_TRUE(Drawn(gc().noMoreMovesText));
+    EXPECT_FALSE(Drawn(gc().bossBattleGO));
+    EXPECT_TRUE(Shown(gc().bossBattleGO));
+    gc().bossBattleGO->SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(Drawn(gc().noMoreMovesText));
+    // The board is dealt anew after 3 s and its banner goes; a boss banner now draws alone.
+    RunSeconds(3.2);
+    EXPECT_FALSE(Shown(gc().noMoreMovesText));
+    gc().bossBattleGO->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(Drawn(gc().bossBattleGO));
+    // The board banner coming over the boss banner wins and the boss's text is hidden with it.
+    gc().NoMoreMoves();
+    RunFrames(1);
+    EXPECT_FALSE(gc().bossBattleGO->FindChild("BossText")->GetComponent<Text>()->enabled);
+    EXPECT_TRUE(Drawn(gc().noMoreMovesText));
+}
+
+}  // namespace
+}  // namespace lumora::test
