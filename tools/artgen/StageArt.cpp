@@ -389,9 +389,9 @@ void pageArt(cairo_t* cr, int stage) {
     const double w = kScreenW, h = kScreenH;
     // The whole land on the page, its horizon low so the ground shows below the last row of
     // buttons, under a light veil that keeps the buttons and their numbers readable.
-    scenery(cr, stage, w, 1380, h);
+    scenery(cr, stage, w, 1250, h);
     cairo_rectangle(cr, 0, 0, w, h);
-    setLinear(cr, 0, 0, 0, h, Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.05});
+    setLinear(cr, 0, 0, 0, h, Color{0, 0, 0, 0.25}, Color{0, 0, 0, 0});
     cairo_fill(cr);
 }
 } // namespace
