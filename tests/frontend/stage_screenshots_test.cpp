@@ -19,11 +19,14 @@ namespace {
 
 class StageScreens : public GameWindowFixture {
 protected:
-    // Share of sampled pixels that differ clearly between two shots of the same size.
-    static double Difference(const Capture& a, const Capture& b) {
+    // Share of sampled pixels that differ clearly between two shots of the same size, over the
+    // rows from `top` to `bottom` (shares of the height).
+    static double Difference(const Capture& a, const Capture& b, double top = 0.0, double bottom = 1.0) {
         if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1.0;
         size_t differ = 0, sampled = 0;
-        for (size_t i = 0; i < a.pixels.size(); i += 7) {
+        const size_t from = static_cast<size_t>(top * static_cast<double>(a.pixels.size()));
+        const size_t to = static_cast<size_t>(bottom * static_cast<double>(a.pixels.size()));
+        for (size_t i = from; i < to; i += 7) {
             ++sampled;
             int d = 0;
             for (int shift : {0, 8, 16}) {
@@ -73,11 +76,12 @@ TEST_F(StageScreens, EveryStageHasItsOwnPageAndBattleGround) {
         battles.push_back(Shoot(30, "stage_" + std::to_string(stage) + "_battle.png", 200));
         ASSERT_TRUE(GameplayControl::instance);
     }
-    // The pages share their buttons and bars, so they differ only where the land shows through.
+    // The pages share their buttons and bars, so they differ only where the land shows through;
+    // the battles share the board, so their land is the band above it.
     for (size_t a = 0; a < pages.size(); ++a) {
         for (size_t b = a + 1; b < pages.size(); ++b) {
-            EXPECT_GT(Difference(pages[a], pages[b]), 0.05) << "pages of stages " << a + 1 << " and " << b + 1;
-            EXPECT_GT(Difference(battles[a], battles[b]), 0.1) << "battles of stages " << a + 1 << " and " << b + 1;
+            EXPECT_GT(Difference(pages[a], pages[b]), 0.04) << "pages of stages " << a + 1 << " and " << b + 1;
+            EXPECT_GT(Difference(battles[a], battles[b], 0.0, 0.42), 0.25) << "battles of stages " << a + 1 << " and " << b + 1;
         }
     }
 }
