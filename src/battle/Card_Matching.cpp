@@ -62,8 +62,9 @@ void Card::TakeOutOfPlay() {
 void Card::CardSelected() {
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return;
+    // After the killing hit on the last monster no new turn starts.
     if (!gc->canFlipCard || _faceType != CardFaceType::FACE_DOWN || _iceCardLevel >= 1 ||
-        GameManager::gameState != GameState::PLAYING)
+        GameManager::gameState != GameState::PLAYING || gc->battleWon())
         return;
 
     Card* first = gc->choosingCard.get();
@@ -280,6 +281,8 @@ Routine Card::TurnTaken() {
     co_await WaitSeconds(1.0f);
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) co_return;
+    // The turn limit stopped at the killing hit on the last monster.
+    if (gc->battleWon()) co_return;
     gc->turnsLeft -= 1;
     if (gc->gameModeUICounterText) gc->gameModeUICounterText->text = TwoDigits(gc->turnsLeft);
     GameManager::gameState = GameState::PLAYING;
@@ -291,7 +294,7 @@ Routine Card::CheckGameOver() {
     if (!gc) co_return;
     // OutOfTurns counts below 0 too: a kill on the last turn leaves 0 without a loss, and the
     // level must still end on a later turn.
-    if (gc->OutOfTurns() && GameManager::gameState == GameState::PLAYING) gc->GameOver();
+    if (gc->OutOfTurns() && GameManager::gameState == GameState::PLAYING) gc->GameOver(LossCause::Turns);
 }
 
 }  // namespace lumora

@@ -19,6 +19,9 @@
 
 namespace lumora {
 
+// What ended a lost battle: the party's hit points, the level timer or the turn limit.
+enum class LossCause { None, HitPoints, Time, Turns };
+
 class Card;
 class Character;
 class HpLoseEffect;
@@ -161,6 +164,8 @@ public:
     Ref<GameObject> sliderMark1;  // (scene) marks on the level progress bar
     Ref<GameObject> sliderMark2;
     Ref<GameObject> noMoreMovesText;  // (scene)
+    Ref<GameObject> nextButton;       // (scene) the win popup's Next
+    Ref<GameObject> moreLevelsText;   // (scene) shown in its place after the last level
     Ref<Text> continueText;       // (scene)
     Ref<GameObject> continueGO;   // (scene)
 
@@ -186,6 +191,14 @@ public:
     void SetPlayerShieldLevel(int value);
 
     bool isContinueUsed() const { return continueUsed; }
+    // How the battle stands. The killing hit on the last monster wins it: from then on no timer,
+    // turn limit, status tick or monster hit can lose it. GameOver loses it until a continue;
+    // lossCause() says what lost it (None while it is not lost).
+    bool battleWon() const { return battleWon_; }
+    bool battleLost() const { return lossCause_ != LossCause::None; }
+    LossCause lossCause() const { return lossCause_; }
+    // Seconds the level timer showed last (it keeps its value once the timer stops).
+    int timeLeft() const { return timeLeft_; }
     // A Turns level whose turns are used up: turnsLeft 0 or less (a kill on the last turn can
     // take it below 0, and a test for exactly 0 would then never end the level). The
     // out-of-turns checks after a mismatch and after a hero's hit use this.
@@ -204,7 +217,7 @@ public:
     Routine LevelSliderUpdate();
     void RemoveAllEnemyStatusIcons();
     void LevelComplete();
-    void GameOver();
+    void GameOver(LossCause cause);
     void Continue_Gem();
     void Continue_Watch();
     void Continue_Watch_Complete();
@@ -213,6 +226,9 @@ public:
     void Pause(bool pause);
     void MenuClick();
     void NextClick();
+    // The stage (0-based, as level select keeps it) whose folder holds the record of `level`:
+    // the current stage's, else the next one's; -1 when no record exists (past the last level).
+    int StageOfLevel(int level) const;
     void GiveUp(bool sure);
     void ResetLevel(bool sure);
     void IntroComplete();
@@ -238,8 +254,8 @@ public:
     void NoMoreMoves();
     // True when the wild card is the only playable card left: no pair can be completed.
     bool OnlyWildCardLeft() const;
-    // True when the playable cards can never make another turn: fewer than two of them are
-    // free of ice, and ice only thaws on a counted turn.
+    // True when the playable cards can never be cleared: fewer than two of them are free of
+    // ice (ice only thaws on a counted turn), or no two of them are of one kind (no pair left).
     bool BoardCannotGoOn() const;
 
     // ---- Monster's turn and special skills (Specials) ----
@@ -281,6 +297,13 @@ public:
 
 private:
     RoutineHandle levelTimer_;
+    bool battleWon_ = false;
+    LossCause lossCause_ = LossCause::None;
+    int timeLeft_ = 0;
+    // The killing hit on the last monster: the battle is won and the limits stop counting.
+    void DecideWin();
+    // True while any tutorial or intro panel is open.
+    bool AnyTutorialOpen() const;
     // Seeds the shared generator from the level and round ("12" + "3" -> 123).
     void ReseedFromLevelAndRound();
     int DrawTierPercent(EnemieTiers tier);

@@ -130,16 +130,29 @@ bool GameplayControl::OnlyWildCardLeft() const {
 bool GameplayControl::BoardCannotGoOn() const {
     if (listCardActive.empty()) return false;
     int free = 0;
-    for (const Ref<Card>& c : listCardActive)
-        if (c && c->iceCardLevel() < 1) ++free;
-    return free < 2;
+    // Kinds seen once so far; a second card of one of them makes a pair. The wild card only
+    // completes a pair whose partner is still in play, so it makes none by itself.
+    std::array<bool, static_cast<size_t>(CardType::RED) + 1> seen{};
+    bool pair = false;
+    for (const Ref<Card>& c : listCardActive) {
+        if (!c) continue;
+        if (c->iceCardLevel() < 1) ++free;
+        const CardType kind = c->cardModule() ? c->cardModule()->type : c->type();
+        if (kind == CardType::X2) continue;
+        const auto k = static_cast<size_t>(kind);
+        if (k >= seen.size()) continue;
+        if (seen[k]) pair = true;
+        seen[k] = true;
+    }
+    return free < 2 || !pair;
 }
 
 void GameplayControl::Update() {
-    // A last pair with ice on it (or a lone wild card) would stall the battle for good: no
-    // second card can be turned, so no turn is counted and the ice never thaws. Deal anew, as
-    // when the board runs out. Checked only while play is idle and no new board is coming.
-    if (GameManager::gameState != GameState::PLAYING || !canFlipCard) return;
+    // A last pair with ice on it would stall the battle for good: no second card can be
+    // turned, so no turn is counted and the ice never thaws. Cards that can no longer make a
+    // pair (a swap traded a card of a pair waiting for its match; a lone wild card) could only
+    // be missed until the party falls. Deal anew, as when the board runs out. Checked only while play is idle and no new board is coming.
+    if (GameManager::gameState != GameState::PLAYING || !canFlipCard || battleWon_) return;
     if (IsInvoking("ResetBoard") || (noMoreMovesText && noMoreMovesText->activeSelf())) return;
     if (!BoardCannotGoOn()) return;
     Log::Write("No more matches");

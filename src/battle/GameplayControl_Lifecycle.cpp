@@ -1,5 +1,7 @@
 // Creation, level start, progress through the level, loss and continue, the player's requests,
 // volume and the outfit shield; the hp, monsterHp and playerShieldLevel properties.
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 
@@ -37,7 +39,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 void GameplayControl::SetHp(int value) {
     if (value <= 0) {
-        GameOver();
+        GameOver(LossCause::HitPoints);
         _hp = 0;
     } else {
         _hp = value;
@@ -53,6 +55,8 @@ void GameplayControl::SetMonsterHp(int value) {
         // A second hit landing on a monster already at 0 (an instant kill while a hero's hit is
         // pending) must not start a second death.
         if (wasAlive && monster) {
+            const int enemies = levelData ? static_cast<int>(levelData->enemies.size()) : 0;
+            if (round + 1 >= enemies) DecideWin();
             if (Character* c = monster->characterControl.get()) c->Death();
         }
     } else {
@@ -194,26 +198,62 @@ void GameplayControl::NextEnemy() {
     GameManager::gameState = GameState::PLAYING;
 }
 
+void GameplayControl::DecideWin() {
+    if (battleWon_ || battleLost()) return;
+    Log::Write("The last monster is beaten: the battle is won");
+    battleWon_ = true;
+    StopLevelTimer();
+}
+
 void GameplayControl::LevelComplete() {
+    if (battleLost()) {
+        // The loss came first; the win waits for a continue (game time stands still under the
+        // lose popup, so this runs again only once play resumes) or goes with the scene.
+        Log::Write("LevelComplete waits: the battle is lost");
+        Invoke("LevelComplete", 0.1f, [this] { LevelComplete(); });
+        return;
+    }
+    if (GameManager::gameState == GameState::WIN) return;  // completes once
+    battleWon_ = true;
     StopLevelTimer();
     RewardPlayer();
     GameManager::gameState = GameState::WIN;
+    // After the last level there is nothing to play next: the popup says more are coming.
+    const bool hasNext = StageOfLevel(GameManager::currentLevel + 1) >= 0;
+    Show(nextButton, hasNext);
+    Show(moreLevelsText, !hasNext);
     Show(winPopup, true);
 }
 
 // ---- Loss and continue ----
 
-void GameplayControl::GameOver() {
+void GameplayControl::GameOver(LossCause cause) {
+    // The killing hit on the last monster decided the battle, or a loss is already on show: a
+    // second route to a loss (a tick, a timer, a hit in the same moments) changes nothing.
+    if (battleWon_) {
+        Log::Write("GameOver refused: the battle is won");
+        return;
+    }
+    if (battleLost()) {
+        Log::Write("GameOver refused: the battle is already lost");
+        return;
+    }
+    lossCause_ = cause;
     Log::Write("GameOver Activated");
     if (continueUsed) Show(continueGO, false);
     GameManager::gameState = GameState::LOSE;
     const GameMode mode = levelData ? levelData->gameMode : GameMode::None;
+    // The offer names what the continue gives: health when the hit points ran out, and in a
+    // limited level always more time or turns.
+    const bool health = cause == LossCause::HitPoints;
     switch (mode) {
         case GameMode::Timed:
-            SetText(continueText, "Continue where you died with\n20 seconds added to timer");
+            SetText(continueText, health ? "Continue where you died with\n25% health recovered\nand 20 seconds added to timer"
+                                         : "Continue where you died with\n20 seconds added to timer");
             break;
         case GameMode::Turns:
-            SetText(continueText, "Continue where you died with\n5 more turns added");
+            SetText(continueText, health ? "Continue where you died with\n25% health recovered\nand 5 more turns added"
+                                         : "Continue where you died with\n5 more turns added");
             break;
         case GameMode::None:
             SetText(continueText, "Continue where you died with\n25% health recovered");
@@ -223,11 +263,13 @@ void GameplayControl::GameOver() {
 }
 
 bool GameplayControl::OutOfTurns() const {
+    if (battleWon_) return false;  // the turn limit stopped at the killing hit
     return levelData && levelData->gameMode == GameMode::Turns && turnsLeft <= 0;
 }
 
 void GameplayControl::Continue_Gem() {
-    if (GameManager::gameSaveData.gem < 2) return;
+    // A second tap after the continue (or one with no loss on show) must not spend again.
+    if (!battleLost() || GameManager::gameSaveData.gem < 2) return;
     ManageGems(2, true);
     Continue();
 }
@@ -237,6 +279,11 @@ void GameplayControl::Continue_Watch() { ShowRewardedAd("Continue"); }
 void GameplayControl::Continue_Watch_Complete() { Continue(); }
 
 void GameplayControl::Continue() {
+    if (!battleLost()) {
+        Log::Write("Continue ignored: the battle is not lost");
+        return;
+    }
+    lossCause_ = LossCause::None;
     Show(losePopup, false);
     continueUsed = true;
     GameManager::gameState = GameState::PLAYING;
@@ -246,11 +293,13 @@ void GameplayControl::Continue() {
     const GameMode mode = levelData ? levelData->gameMode : GameMode::None;
     switch (mode) {
         case GameMode::Timed:
-            StartLevelTimer(23);
+            // 20 s of play added to what was left, plus the 3 s the board is then shown face up:
+            // a continue never leaves less time than the player had (23 s when lost by time).
+            StartLevelTimer((timeLeft_ > 0 ? timeLeft_ : 0) + 23);
             if (_hp == 0) SetHp(quarter);
             break;
         case GameMode::Turns:
-            turnsLeft = 5;
+            turnsLeft = (turnsLeft > 0 ? turnsLeft : 0) + 5;
             SetText(gameModeUICounterText, TwoDigits(turnsLeft));
             if (_hp == 0) SetHp(quarter);
             break;
@@ -274,22 +323,33 @@ void GameplayControl::MenuClick() {
 }
 
 void GameplayControl::NextClick() {
+    // Once the faded load has started, a second tap must not raise the level again.
+    if (LoadSceneFading::Pending()) return;
     if (GameManager::currentLevel >= GameManager::gameSaveData.maxLevel) return;
-    GameManager::currentLevel += 1;
+    // No record for the next level (the last level was won): nothing is saved or loaded.
+    const int level = GameManager::currentLevel + 1;
+    const int stage = StageOfLevel(level);
+    if (stage < 0) {
+        Log::Write(fmt::format("Level {} does not exist yet: more levels coming", level));
+        return;
+    }
+    GameManager::currentLevel = level;
     engine().time().timeScale = 1.0f;
-    const int level = GameManager::currentLevel;
     if (SaveStore::KeyExists(GameManager::LevelKey(level), GameManager::saveSettings))
         GameManager::LoadLevelData(level);
     else
         GameManager::SaveLevelCoins(level, CoinsAmount(), 1);
     // Past the last level of a stage the next record lives in the next stage's folder.
-    if (const Resources* res = engine().resources()) {
-        const int stage = LevelManager::currentStage + 1;
-        if (!res->Exists(LevelData::ResourcePath(stage, level), ".json") &&
-            res->Exists(LevelData::ResourcePath(stage + 1, level), ".json"))
-            LevelManager::currentStage += 1;
-    }
+    LevelManager::currentStage = stage;
     LoadSceneFading::LoadScene("scn_play");
+}
+
+int GameplayControl::StageOfLevel(int level) const {
+    const Resources* res = engine().resources();
+    if (!res) return -1;
+    for (const int stage : {LevelManager::currentStage, LevelManager::currentStage + 1})
+        if (res->Exists(LevelData::ResourcePath(stage + 1, level), ".json")) return stage;
+    return -1;
 }
 
 void GameplayControl::GiveUp(bool sure) {
@@ -297,6 +357,7 @@ void GameplayControl::GiveUp(bool sure) {
         Show(giveUpPanel, true);
         return;
     }
+    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene("scn_menu");
 }
@@ -306,11 +367,23 @@ void GameplayControl::ResetLevel(bool sure) {
         Show(restartLevelPanel, true);
         return;
     }
+    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene(engine().activeScene());
 }
 
-void GameplayControl::IntroComplete() { engine().time().timeScale = 1.0f; }
+bool GameplayControl::AnyTutorialOpen() const {
+    for (const Ref<GameObject>* panel : {&swapTut, &iceTut, &mudTut, &poisonTut, &bleedTut, &witherTut, &introGO})
+        if (*panel && (*panel)->activeSelf()) return true;
+    return false;
+}
+
+void GameplayControl::IntroComplete() {
+    // One level can open several panels at once (a tutorial per special, the intro): game time
+    // stays stopped until the last of them is closed.
+    if (AnyTutorialOpen()) return;
+    engine().time().timeScale = 1.0f;
+}
 
 // ---- Volume ----
 

@@ -170,9 +170,10 @@ Routine GameplayControl::GameTimerLevel(int time) {
     while (true) {
         // Minutes of a time span (whole hours are not shown) and two-digit seconds.
         const int shown = timer < 0 ? 0 : timer;
+        timeLeft_ = shown;
         if (Text* t = gameModeUICounterText.get()) t->text = fmt::format("{}\n{:02d}", (shown / 60) % 60, shown % 60);
         if (timer <= 0) {
-            if (timer == 0) GameOver();
+            if (timer == 0) GameOver(LossCause::Time);
             co_return;
         }
         co_await WaitSeconds(1.0f);

@@ -44,6 +44,7 @@ int DrawSecondIndex(Random& random, int n, int a) {
 // ---- The monster's turn ----
 
 void GameplayControl::MonsterTurn() {
+    if (battleWon_) return;  // a beaten monster takes no more turns
     Random& random = engine().random();
     if (random.Int(0, 2) == 1) {
         Specials special = Specials::None;

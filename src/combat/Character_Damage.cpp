@@ -44,6 +44,14 @@ void LandHitOnMonster(GameplayControl& gc, bool crit, int dmg) {
     gc.SetMonsterHp(gc.monsterHp() - dmg);
 }
 
+// A hero's hit still on its way when the battle was lost waits for a continue (or goes with the
+// scene): the loss came first, and a monster killed under the lose popup would win a lost battle.
+Routine WaitWhileLost() {
+    for (GameplayControl* gc = GameplayControl::instance.get(); gc && gc->battleLost();
+         gc = GameplayControl::instance.get())
+        co_await NextFrame();
+}
+
 }  // namespace
 
 int Character::CriticalDamage(int _dmg, bool crit) {
@@ -65,6 +73,7 @@ void Character::Damage() {
 Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     const int dmg = CriticalDamage(_dmg, crit);
     co_await WaitRealtime(0.5f);
+    co_await WaitWhileLost();
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) co_return;
     // A hit that lands after the monster's hit points reached 0 by another route (an instant
@@ -76,7 +85,7 @@ Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     gc = GameplayControl::instance.get();
     // Out of turns with the monster still alive: the battle is lost.
     if (!gc) co_return;
-    if (gc->OutOfTurns()) gc->GameOver();
+    if (gc->OutOfTurns()) gc->GameOver(LossCause::Turns);
 }
 
 Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
@@ -85,6 +94,7 @@ Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
     // Only the warrior's share strikes: the all-heroes attack lowers monsterHp once.
     const bool strikes = HeroKind(kind) && kind == CharacterType::Warrior;
     co_await WaitRealtime(0.5f);
+    co_await WaitWhileLost();
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) co_return;
     if (strikes && gc->monsterHp() > 0) LandHitOnMonster(*gc, crit, dmg);
@@ -93,7 +103,7 @@ Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
     co_await WaitRealtime(0.5f);
     gc = GameplayControl::instance.get();
     if (!gc || !strikes) co_return;
-    if (gc->OutOfTurns()) gc->GameOver();
+    if (gc->OutOfTurns()) gc->GameOver(LossCause::Turns);
 }
 
 Routine Character::TakeDmgPlayer(int _dmg, bool crit) {
@@ -104,7 +114,8 @@ Routine Character::TakeDmgPlayer(int _dmg, bool crit) {
     }
     co_await WaitRealtime(0.3f);
     GameplayControl* gc = GameplayControl::instance.get();
-    if (!gc) co_return;
+    // Once the killing hit on the last monster has won the battle nothing lands on the party.
+    if (!gc || gc->battleWon()) co_return;
     if (gc->playerShieldLevel() <= 0) {
         for (const Ref<Character>* hero : {&gc->warrior, &gc->archer, &gc->mage})
             if (Character* h = hero->get()) h->Damage();

@@ -137,7 +137,8 @@ Routine MonsterTick(int amount, MonsterEffect fx) {
 Routine PartyTick(int amount, PartyEffect fx) {
     co_await WaitSeconds(0.75f);
     GameplayControl* gc = GameplayControl::instance.get();
-    if (!gc) co_return;
+    // Once the killing hit on the last monster has won the battle nothing lands on the party.
+    if (!gc || gc->battleWon()) co_return;
     for (const Ref<Character>& hero : {gc->warrior, gc->archer, gc->mage})
         if (Character* h = hero.get()) h->Damage();
     ShowStatusNumber(*gc, fx.number, gc->tHp, amount);

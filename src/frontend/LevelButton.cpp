@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "frontend/LevelManager.h"
+#include "frontend/LoadSceneFading.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -210,6 +211,12 @@ void LevelButton::OpenLevelPopup() {
 
 void LevelButton::PlayButton() {
     Log::Write("Hitting the play button");
+    // A faded load still under way (the menu button just pressed) would leave the battle this
+    // starts: nothing is saved or loaded.
+    if (LoadSceneFading::Pending()) {
+        Log::Write("Play ignored: a scene change is under way");
+        return;
+    }
     if (HasProgressRecord(level))
         GameManager::LoadLevelData(level);
     else

@@ -12,6 +12,11 @@ void LoadSceneFading::Awake() {
     KeepFirstInstance(this, instance);
 }
 
+bool LoadSceneFading::Pending() {
+    const LoadSceneFading* loader = instance.get();
+    return loader && loader->loading();
+}
+
 void LoadSceneFading::LoadScene(const std::string& sceneName) {
     LoadSceneFading* loader = instance.get();
     if (!loader) {

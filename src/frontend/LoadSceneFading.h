@@ -21,6 +21,9 @@ public:
     static void LoadScene(const std::string& sceneName);
 
     bool loading() const { return loadSequence.Running(); }
+    // True while the live loader runs a faded load. A scene's direct loads check it, so they
+    // cannot start a scene that the pending fade would then leave.
+    static bool Pending();
     void Awake() override;
 
 private:

@@ -90,28 +90,21 @@ std::vector<Sprite> CharacterManagerMaster::DefaultHairStyles() {
 }
 
 std::vector<Color> CharacterManagerMaster::DefaultHairColors() {
+    // Spread so that no two are alike (at least 10 apart in CIE L*a*b*): the natural shades,
+    // then twelve dyed hues around the wheel, each dark, bright and pale.
     static constexpr uint32_t kColors[] = {
-        // Natural: blacks and browns.
-        0x0E0C0B, 0x1C1714, 0x2A211C, 0x3B2B22, 0x4A3426, 0x5A3D2B, 0x6B4630, 0x7C5238,
-        0x8E6242, 0x9F7352,
-        // Natural: blondes.
-        0xB08A5E, 0xC39E6E, 0xD4B27F, 0xE2C693, 0xEED8A8, 0xF5E6BE,
-        // Natural: auburn, copper and reds.
-        0x6E2A17, 0x87331A, 0xA0411E, 0xB55327, 0xC8662F, 0xD97A3A,
-        // Greys and white.
-        0x5E5E5E, 0x7D7D7D, 0x9C9C9C, 0xB8B8B8, 0xD4D4D4, 0xEDEDED,
-        // Dyed: reds and pinks.
-        0x9E1B32, 0xC2185B, 0xE04A8A, 0xF48FB1,
-        // Dyed: purples.
-        0x4A148C, 0x6A1B9A, 0x8E44AD, 0xB39DDB,
-        // Dyed: blues.
-        0x0D2C6B, 0x1565C0, 0x2E86DE, 0x64B5F6, 0x26C6DA,
-        // Dyed: greens.
-        0x1B5E20, 0x2E7D32, 0x43A047, 0x9CCC65, 0x00897B,
-        // Dyed: oranges and yellows.
-        0xE65100, 0xFB8C00, 0xFDD835, 0xFFF176,
-        // Dyed: ash and silver-blue.
-        0x90A4AE, 0xCFD8DC,
+        // Natural: black, blue-black, browns, blondes, auburn, copper, greys and white.
+        0x121010, 0x1C2436, 0x33261E, 0x4F3524, 0x6E4A2F, 0x8C6239, 0xA87D4F, 0xC49A62,
+        0xE0BF84, 0xF2DDB0, 0x7A2216, 0xB04A22, 0x6E6E6E, 0xA8A8A8, 0xEEEEEE,
+        // Dyed, by hue (red, orange, amber, lime, green, jade, teal, sky, blue, violet,
+        // purple, magenta): dark, bright, pale.
+        0x861326, 0xE6193C, 0xEE8B9C, 0x864313, 0xE66E19, 0xEEB48B, 0x867313, 0xE6C419,
+        0xEEDE8B, 0x608613, 0xA1E619, 0xCDEE8B, 0x138613, 0x19E619, 0x8BEE8B, 0x138660,
+        0x19E6A2, 0x8BEECD, 0x137C86, 0x19D4E6, 0x8BE6EE, 0x135686, 0x1990E6, 0x8BC5EE,
+        0x133086, 0x194CE6, 0x8BA4EE, 0x391386, 0x5E19E6, 0xAC8BEE, 0x731386, 0xC319E6,
+        0xDE8BEE, 0x861360, 0xE619A1, 0xEE8BCD,
+        // Flame orange.
+        0xF06C3A,
     };
     std::vector<Color> colors;
     for (uint32_t c : kColors) colors.push_back(Color::Hex(c));

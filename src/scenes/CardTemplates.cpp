@@ -1,6 +1,10 @@
 #include "scenes/CardTemplates.h"
 
 #include "battle/Card.h"
+#include "battle/CardDamage.h"
+#include "battle/CardFeel.h"
+#include "battle/FxSprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -26,8 +30,17 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
     Button* tap = root->AddComponent<Button>();
     card->col2D = tap;
     Ref<Card> self(card);
-    tap->AddListener([self] {
-        if (self) self->CardSelected();
+    // Its effects (a "not now" on a tap the game does not take, sparkles, the miss shake...).
+    Ref<CardFeel> feel;
+    if (Effects::enabled) {
+        feel = root->AddComponent<CardFeel>();
+        feel->card = self;
+    }
+    tap->AddListener([self, feel] {
+        if (!self) return;
+        const bool wasDown = self->faceType() == CardFaceType::FACE_DOWN;
+        self->CardSelected();
+        if (feel) feel->Tapped(wasDown);
     });
 
     card->notActiveCard = Picture(root, "Back", {0, 0}, full, {"Cards/Back", 0})->gameObject();
@@ -38,6 +51,18 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
     card->currentIcon = Picture(face, "Icon", {0, 0}, full, {});
     card->currentIcon2 = Picture(face, "Icon2", {-62, 86}, {42, 56}, {});
     card->activeBackgroundSprite = Picture(face, "Background", {0, 0}, full, {}, Color::Clear());
+    // The pair's damage in the top corner, read from the card as it changes.
+    CardDamage* damage = face->AddComponent<CardDamage>();
+    damage->card = self;
+    GameObject* plate = Picture(face, "DamagePlate", {58, 90}, {54, 50}, {"UI/PanelDark", 0})->gameObject();
+    damage->plate = plate;
+    Text* number = plate->AddComponent<Text>();
+    number->fontSize = 40.0f;
+    number->font = FontFace::Display;
+    number->color = Color::Hex(0xFFE08A);
+    number->outline = true;
+    damage->number = number;
+    plate->SetActive(false);
     face->SetActive(false);
 
     GameObject* ice = Picture(root, "Ice", {0, 0}, full, {"Cards/Ice", 0})->gameObject();

@@ -50,7 +50,12 @@ GameObject* BuildCardUpgradePanel(Engine& /*engine*/, GameObject* parent, const 
             ui::MakeImage(popup, std::string("Card_") + kPanels[i], pos, {500, 228}, {"UI/PanelDark", 0})->gameObject();
         auto* up = cell->AddComponent<CardUpgrade>();
         up->cardName = kPanels[i];
-        Text* cardTitle = ui::MakeText(cell, "Name", {0, 75}, {460, 54}, "", 42.0f, kGold);
+        // The card as the board shows it, beside its name: "Claymore" or "Quiver" alone says
+        // little about which pair it is.
+        const std::string face = std::string(kPanels[i]) == "SHEILD" ? "SHIELD" : kPanels[i];
+        Image* picture = ui::MakeImage(cell, "Picture", {-212, 72}, {54, 72}, {"Cards/" + face, 0});
+        picture->preserveAspect = true;
+        Text* cardTitle = ui::MakeText(cell, "Name", {30, 75}, {400, 54}, "", 42.0f, kGold);
         cardTitle->font = FontFace::Display;
         up->cardNameText = cardTitle;
         up->cardLevelText = ui::MakeText(cell, "Level", {-120, 25}, {220, 44}, "", 36.0f);

@@ -2,6 +2,7 @@
 
 #include "combat/GameDefine.h"
 #include "frontend/AudioManager.h"
+#include "frontend/FadeTapGuard.h"
 #include "frontend/Fading.h"
 #include "frontend/LoadSceneFading.h"
 #include "frontend/SharingManager.h"
@@ -9,6 +10,7 @@
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Overlay.h"
 #include "scenes/MenuScene_HeroStats.h"
 #include "scenes/MonsterTemplates.h"
@@ -57,6 +59,9 @@ void BuildAudio(Engine& engine) {
 void BuildSceneLoader(Engine& engine) {
     GameObject* o = engine.CreateObject("SceneLoader");
     o->sortingOrder = 1000;
+    // The whole canvas, over every scene: it takes the taps while a load is pending.
+    o->transform.size = {kCanvasWidth, kCanvasHeight};
+    o->AddComponent<FadeTapGuard>();
     o->AddComponent<Overlay>();
     Fading* fading = o->AddComponent<Fading>();
     LoadSceneFading* loader = o->AddComponent<LoadSceneFading>();

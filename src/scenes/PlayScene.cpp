@@ -1,6 +1,8 @@
 #include "scenes/PlayScene.h"
 
 #include "battle/BannerGate.h"
+#include "battle/BattleFeel.h"
+#include "battle/FxSprite.h"
 #include "battle/PauseKey.h"
 #include "combat/StageData.h"
 #include "frontend/LevelManager.h"
@@ -39,6 +41,13 @@ void PlayScene::Build(Engine& engine) {
     BuildPowerUps(engine, canvas, gc);
     BuildBoard(engine, canvas, gc);
     BuildEffects(engine, canvas, gc);
+    // The effects' own layer over the board and under the popups, and what draws on it.
+    if (Effects::enabled) {
+        BattleFeel::layer = ui::Node(canvas, "FxLayer", {0, 0}, {0, 0});
+        BattleFeel* feel = engine.CreateObject("BattleFeel")->AddComponent<BattleFeel>();
+        feel->control = Ref<GameplayControl>(&gc);
+        feel->party = canvas->FindChild("Party");
+    }
     BuildPopups(engine, canvas, gc);
     // Confirmations open over the pause popup; tutorials over the board.
     BuildPanels(engine, canvas, gc);

@@ -106,9 +106,13 @@ void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
     ui::MakeButton(win, "MenuButton", {-220, -560}, {380, 140}, "Menu", [ctl] {
         if (ctl) ctl->MenuClick();
     });
-    ui::MakeButton(win, "NextButton", {220, -560}, {380, 140}, "Next", [ctl] {
+    gc.nextButton = ui::MakeButton(win, "NextButton", {220, -560}, {380, 140}, "Next", [ctl] {
         if (ctl) ctl->NextClick();
-    }, {"UI/ButtonGreen", 0});
+    }, {"UI/ButtonGreen", 0})->gameObject();
+    Text* more = ui::MakeText(win, "MoreLevelsText", {220, -560}, {400, 140}, "More levels\ncoming soon!", 40.0f, kInk);
+    more->outline = false;
+    more->gameObject()->SetActive(false);
+    gc.moreLevelsText = more->gameObject();
     gc.winPopup = win;
 }
 

@@ -105,7 +105,9 @@ void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupPar
     lb->levelOn = {"UI/Button", 0};
     lb->levelComplete = {"UI/ButtonGreen", 0};
     lb->starSprite = {"UI/StarOn", 0};
-    Text* number = ui::MakeText(o, "Number", {0, 30}, {190, 110}, std::to_string(level), 80.0f);
+    // The number, the boss marker in the top corner and its cleared check stay clear of each
+    // other (three-digit numbers included).
+    Text* number = ui::MakeText(o, "Number", {0, 26}, {200, 100}, std::to_string(level), 64.0f);
     number->font = FontFace::Display;
     lb->levelTextName = number;
 
@@ -118,11 +120,11 @@ void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupPar
     GameObject* locked = ui::MakeImage(o, "Locked", {0, -56}, {76, 76}, {"UI/Lock", 0})->gameObject();
     lb->locked = locked;
     locked->SetActive(false);
-    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {82, 82}, {84, 84}, {"UI/BossMarker", 0})->gameObject();
+    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {80, 80}, {56, 56}, {"UI/BossMarker", 0})->gameObject();
     lb->bossNotComplete = bossNot;
     bossNot->SetActive(false);
-    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {82, 82}, {84, 84}, {"UI/BossMarker", 0})->gameObject();
-    ui::MakeImage(bossDone, "Done", {-34, -34}, {52, 52}, {"UI/LevelCompleteDone", 0});
+    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {80, 80}, {56, 56}, {"UI/BossMarker", 0})->gameObject();
+    ui::MakeImage(bossDone, "Done", {22, -22}, {34, 34}, {"UI/LevelCompleteDone", 0});
     lb->bossComplete = bossDone;
     bossDone->SetActive(false);
 

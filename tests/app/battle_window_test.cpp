@@ -161,7 +161,7 @@ TEST_F(BattleWindow, WinAndLosePopups) {
 
     OpenLevel1();
     ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
-    gc().GameOver();
+    gc().GameOver(LossCause::HitPoints);
     ASSERT_TRUE(gc().continueGO->activeInHierarchy()) << "the first loss offers to continue";
     Shoot(30, "battle_lose.png", 500);
 }

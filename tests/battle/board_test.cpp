@@ -116,8 +116,11 @@ TEST_F(BoardTest, TutorialsOpenOncePerInstallationAndStopGameTimeUntilClosed) {
     EXPECT_EQ(GameManager::gameState, GameState::PLAYING);
     for (const auto& c : gc().listCardActive) EXPECT_FALSE(Shown(c->activeCard));
 
+    // Closing one of the two panels leaves game time stopped under the other.
     CloseTutorial(gc().iceTut);
-    EXPECT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_EQ(engine().time().timeScale, 0.0f);
+    RunSeconds(1.0);
+    EXPECT_EQ(engine().time().time, gameTime) << "game time runs under a tutorial still open";
     CloseTutorial(gc().swapTut);
     EXPECT_FALSE(Shown(gc().iceTut));
     EXPECT_FALSE(Shown(gc().swapTut));

@@ -148,15 +148,17 @@ TEST_F(GameplayLifecycleTest, ContinueAfterAHitPointLossReplacesTheRunningTimer)
     ASSERT_TRUE(StartLevel(Timed()));
     gc().StartLevelTimer(60);
     const RoutineHandle first = gc().levelTimer();
-    RunSeconds(5.0);
+    ASSERT_TRUE(app().RunUntil([this] { return gc().timeLeft() == 55; }, 6.0));
     gc().SetHp(0);
     gc().Continue();
     EXPECT_EQ(first.State(), RoutineState::Stopped);
     EXPECT_TRUE(gc().levelTimer().Running());
     EXPECT_EQ(gc().hp(), 2);  // 10 / 4
-    RunSeconds(20.4);
-    EXPECT_EQ(TextOf(gc().gameModeUICounterText), "0\n03");
-    RunSeconds(3.1);
+    // One timer counts down from what was left plus the continue's 23 s.
+    EXPECT_EQ(TextOf(gc().gameModeUICounterText), "1\n18");
+    RunSeconds(60.0);
+    EXPECT_EQ(log().Count("GameOver Activated"), 1);
+    EXPECT_TRUE(app().RunUntil([this] { return gc().battleLost(); }, 20.0));
     EXPECT_EQ(log().Count("GameOver Activated"), 2);
 }
 
@@ -170,7 +172,7 @@ TEST_F(GameplayLifecycleTest, TurnsContinueGivesFiveTurnsAndTurnsRunOutAtZeroOrB
     EXPECT_TRUE(gc().OutOfTurns());
     gc().turnsLeft = -1;
     EXPECT_TRUE(gc().OutOfTurns());
-    gc().GameOver();
+    gc().GameOver(LossCause::Turns);
     EXPECT_EQ(TextOf(gc().continueText), "Continue where you died with\n5 more turns added");
     gc().Continue();
     EXPECT_EQ(gc().turnsLeft, 5);

@@ -65,7 +65,7 @@ TEST_F(PauseKeyTest, IgnoredOutsidePlay) {
     Esc();
     EXPECT_FALSE(Shown(gc().pausePopup));
     StartBoard();
-    gc().GameOver();
+    gc().GameOver(LossCause::HitPoints);
     Esc();
     EXPECT_FALSE(Shown(gc().pausePopup));
     EXPECT_TRUE(Shown(gc().losePopup));

@@ -11,6 +11,8 @@
 #include "combat/Character.h"
 #include "battle/TimerUnits.h"
 #include "combat/LoseReason.h"
+#include "battle/CardTypeName.h"
+#include "data/CardAtkData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "PlayReadyFixture.h"
@@ -197,6 +199,50 @@ TEST_F(ReadoutsTest, TheBossBannerAndTheBoardBannerNeverDrawTogether) {
     RunFrames(1);
     EXPECT_FALSE(gc().bossBattleGO->FindChild("BossText")->GetComponent<Text>()->enabled);
     EXPECT_TRUE(Drawn(gc().noMoreMovesText));
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+// Each hero card and the all-heroes card show their pair's damage in the corner, as the card
+// table has it now (1 in a new game, more after an upgrade); the others show none.
+TEST_F(ReadoutsTest, CardFacesShowTheirDamage) {
+    GameManager::cardAtkData = CardAtkData::NewGame();
+    GameManager::cardAtkData.WARRIOR2.attack = 4;
+    StartBoard(2);
+    RunFrames(1);
+    int heroCards = 0;
+    for (const auto& ref : gc().listCardActive) {
+        Card* c = ref.get();
+        ASSERT_NE(c, nullptr);
+        GameObject* plate = c->gameObject()->FindChild("Face")->FindChild("DamagePlate");
+        ASSERT_NE(plate, nullptr);
+        const bool hero = c->type() != CardType::SHIELD && c->type() != CardType::HP && c->type() != CardType::X2;
+        EXPECT_EQ(plate->activeSelf(), hero) << static_cast<int>(c->type());
+        if (!hero) continue;
+        ++heroCards;
+        const CardData* entry = GameManager::cardAtkData.Find(CardTypeName(c->type()));
+        ASSERT_NE(entry, nullptr);
+        const std::string expected = std::to_string(entry->attack);
+        if (c->type() == CardType::WARRIOR2) {
+            EXPECT_EQ(expected, "4");
+        } else if (c->type() == CardType::WARRIOR1) {
+            EXPECT_EQ(expected, "1");
+        }
+        EXPECT_EQ(plate->GetComponent<Text>()->text, expected) << static_cast<int>(c->type());
+    }
+    EXPECT_GE(heroCards, 18);
+    // A value changed on the card (a swap carries values along) shows on the next frame.
+    Card* any = FindCard(CardType::ARCHER1);
+    ASSERT_NE(any, nullptr);
+    any->cardValue = 7;
+    ASSERT_TRUE(Tap(any->gameObject()));
+    GameObject* face = any->gameObject()->FindChild("Face");
+    ASSERT_TRUE(app().RunUntil([face] { return face->activeInHierarchy(); }, 1.0));
+    EXPECT_EQ(any->gameObject()->FindChild("Face")->FindChild("DamagePlate")->GetComponent<Text>()->text, "7");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// A board whose playable cards can no longer make a turn is dealt anew: ice thaws only on a
-// counted turn, so a last pair with ice on it would otherwise stall the battle for good.
+// A board whose playable cards can no longer be cleared is dealt anew: ice thaws only on a
+// counted turn, so a last pair with ice on it would otherwise stall the battle for good, and
+// cards of which no two are of one kind can only be missed until the party falls.
 #include <gtest/gtest.h>
 
 #include "battle/BoardFixture.h"
+#include "combat/Character.h"
+#include "battle/PlayReadyFixture.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace lumora::test {
 namespace {
@@ -66,6 +70,88 @@ TEST_F(StuckBoardTest, NoNewBoardWhileATurnIsResolvingOrThePartyIsAttacking) {
     GameManager::gameState = GameState::PLAYING;
     app().RunSeconds(0.1);
     EXPECT_TRUE(log.Contains("No more matches"));
+}
+
+// The player turns a pair in the quarter second before the monster's swap runs; the swap trades
+// one card of that pair with a card of the other pair. The pair still resolves as a match, and
+// the two cards left are of two kinds: the board can never be cleared, so it is dealt anew.
+TEST_F(StuckBoardTest, ASwapOnAPairWaitingForItsMatchLeavesNoPairAndDealsANewBoard) {
+    ReadyToPlay();
+    LevelData data;
+    data.level = GameManager::currentLevel;
+    data.enemies.push_back({ObjectTemplate{"Goblin"}, Specials::Swap, EnemieTiers::two});
+    gc().levelData = data;
+    gc().round = 0;
+    gc().CreateEnemy();
+    gc().SetTurnCount(50);
+    gc().SetHp(1000);
+    // Two pairs left, in the order warrior, archer, archer, warrior: the swap picks two of the
+    // first three places.
+    std::vector<Card*> warriors = CardsOf(CardType::WARRIOR1);
+    std::vector<Card*> archers = CardsOf(CardType::ARCHER1);
+    ASSERT_EQ(warriors.size(), 2u);
+    ASSERT_EQ(archers.size(), 2u);
+    auto& active = gc().listCardActive;
+    for (const auto& ref : std::vector<Ref<Card>>(active.begin(), active.end()))
+        if (ref->type() != CardType::WARRIOR1 && ref->type() != CardType::ARCHER1) gc().listCardInactive.push_back(ref);
+    active = {Ref<Card>(warriors[0]), Ref<Card>(archers[0]), Ref<Card>(archers[1]), Ref<Card>(warriors[1])};
+
+    // The monster's turn draws its special; the swap comes a quarter second later.
+    engine().random().InitState(SeedWhere([](Random& r) { return r.Int(0, 2) == 1; }));
+    gc().MonsterTurn();
+    ASSERT_TRUE(gc().IsInvoking("SkillChangePos"));
+    ASSERT_TRUE(Tap(warriors[0]->gameObject()));
+    ASSERT_TRUE(Tap(warriors[1]->gameObject()));
+    ASSERT_FALSE(gc().canFlipCard) << "the pair waits for its match";
+    // The swap's picks: place 0 (the first warrior) and one of the archers.
+    engine().random().InitState(SeedWhere([](Random& r) {
+        const int a = r.Int(0, 2);
+        int b = r.Int(0, 2);
+        while (b == a) b = r.Int(0, 2);
+        return a == 0 || b == 0;
+    }));
+    LogCapture log;
+    RunSeconds(0.3);
+    ASSERT_FALSE(gc().IsInvoking("SkillChangePos"));
+    EXPECT_EQ(warriors[0]->type(), CardType::ARCHER1) << "the swap ran on the waiting pair";
+    RunSeconds(1.0);  // the match resolves; two single cards are left
+    EXPECT_EQ(log.Count("Match"), 1);
+    ASSERT_EQ(gc().listCardActive.size(), 2u);
+    EXPECT_NE(gc().listCardActive[0]->type(), gc().listCardActive[1]->type());
+    ASSERT_TRUE(app().RunUntil([this] { return gc().noMoreMovesText->activeSelf(); }, 1.5));
+    EXPECT_TRUE(log.Contains("No more matches"));
+    ASSERT_TRUE(app().RunUntil([this] { return gc().listCardActive.size() == 25u; }, 3.5));
+    EXPECT_EQ(log.Count("ResetBoard"), 1);
+}
+
+TEST_F(StuckBoardTest, CardsThatCanStillPairStayInPlay) {
+    // Which leftovers count as clearable: a pair of one kind (with or without the wild card
+    // beside it) is; singles of different kinds, or the wild card with one of them, are not.
+    const struct Case {
+        const char* name;
+        std::vector<CardType> left;
+        bool dealsAnew;
+    } cases[] = {
+        {"one pair", {CardType::MAGE2, CardType::MAGE2}, false},
+        {"a pair and the wild card", {CardType::X2, CardType::MAGE2, CardType::MAGE2}, false},
+        {"two singles", {CardType::MAGE2, CardType::ARCHER3}, true},
+        {"the wild card and a single", {CardType::X2, CardType::ARCHER3}, true},
+        {"three singles", {CardType::SHIELD, CardType::HP, CardType::ALLATTACK}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadyToPlay();
+        auto& active = gc().listCardActive;
+        std::vector<Ref<Card>> keep(active.begin(), active.begin() + static_cast<long>(c.left.size()));
+        for (const auto& ref : std::vector<Ref<Card>>(active.begin() + static_cast<long>(c.left.size()), active.end()))
+            gc().listCardInactive.push_back(ref);
+        active = keep;
+        for (size_t i = 0; i < c.left.size(); ++i) active[i]->SetType(c.left[i]);
+        EXPECT_EQ(gc().BoardCannotGoOn(), c.dealsAnew);
+        LogCapture log;
+        RunSeconds(0.5);
+        EXPECT_EQ(log.Contains("No more matches"), c.dealsAnew);
+    }
 }
 
 }  // namespace

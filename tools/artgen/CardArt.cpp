@@ -3,6 +3,7 @@
 #include "Families.h"
 #include "Hash.h"
 #include "Symbols.h"
+#include "TierWeapons.h"
 
 #include <cmath>
 
@@ -48,15 +49,6 @@ void drawFaceBase(cairo_t* cr, const Color& band) {
     setColor(cr, pal::outline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-}
-
-void numeral(cairo_t* cr, int variant, const Color& band) {
-    static const char* kRoman[] = {"I", "II", "III"};
-    const double cx = kW / 2, cy = 208;
-    const double w = 26 + 12 * variant;
-    roundRect(cr, cx - w / 2 - 6, cy - 16, w + 12, 32, 14);
-    fillStroke(cr, band, pal::outline, 2.5);
-    drawText(cr, Font::Display, 26, kRoman[variant], cx, cy + 1, pal::lightText, pal::outline, 3);
 }
 
 void drawBack(cairo_t* cr) {
@@ -159,19 +151,18 @@ void drawFace(cairo_t* cr, Face face, int variant) {
         break;
     case Face::Warrior:
         drawFaceBase(cr, pal::warriorBand);
-        sym::sword(cr, cx, cy - 6, 128, Color::hex(0xC9D4E0), pal::warriorBand, 0);
-        numeral(cr, variant, pal::warriorBand);
+        tiers::weapon(cr, tiers::Hero::Warrior, variant, cx, cy - 8, 124);
+        tiers::badge(cr, variant, cx, 206, pal::warriorBand);
         break;
     case Face::Archer:
         drawFaceBase(cr, pal::archerBand);
-        sym::bow(cr, cx - 6, cy - 6, 118, pal::wood.lighter(0.15), 0);
-        sym::arrow(cr, cx, cy - 6, 104, 0);
-        numeral(cr, variant, pal::archerBand);
+        tiers::weapon(cr, tiers::Hero::Archer, variant, cx, cy - 8, 124);
+        tiers::badge(cr, variant, cx, 206, pal::archerBand);
         break;
     case Face::Axeman:
         drawFaceBase(cr, pal::axemanBand);
-        sym::axe(cr, cx + 10, cy - 6, 124, Color::hex(0xC0CAD4), 0);
-        numeral(cr, variant, pal::axemanBand);
+        tiers::weapon(cr, tiers::Hero::Axeman, variant, cx, cy - 8, 124);
+        tiers::badge(cr, variant, cx, 206, pal::axemanBand);
         break;
     case Face::AllAttack:
         drawFaceBase(cr, pal::gold);

@@ -1,6 +1,7 @@
-// artgen --out DIR [--threads N] [--only PREFIX] [--contact-sheet FILE]
+// artgen --out DIR [--threads N] [--only PREFIX] [--contact-sheet FILE] [--card-faces FILE.png]
 // Writes the game's whole art and audio tree into DIR.
 
+#include "CardFaceSheet.h"
 #include "Generator.h"
 
 #include <chrono>
@@ -10,7 +11,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    std::string out, only, contact;
+    std::string out, only, contact, cardFaces;
     unsigned threads = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -24,9 +25,10 @@ int main(int argc, char** argv) {
         if (arg == "--out") out = value();
         else if (arg == "--only") only = value();
         else if (arg == "--contact-sheet") contact = value();
+        else if (arg == "--card-faces") cardFaces = value();
         else if (arg == "--threads") threads = static_cast<unsigned>(std::stoul(value()));
         else {
-            std::fprintf(stderr, "usage: artgen --out DIR [--threads N] [--only PREFIX] [--contact-sheet FILE]\n");
+            std::fprintf(stderr, "usage: artgen --out DIR [--threads N] [--only PREFIX] [--contact-sheet FILE] [--card-faces FILE.png]\n");
             return 2;
         }
     }
@@ -42,6 +44,15 @@ int main(int argc, char** argv) {
         if (!contact.empty()) {
             lumora::artgen::writeContactSheet(out, contact);
             std::printf("artgen: contact sheet -> %s\n", contact.c_str());
+        }
+        if (!cardFaces.empty()) {
+            // The colour sheet and, beside it, the same without colour ("-grey" before ".png").
+            std::string grey = cardFaces;
+            const std::size_t dot = grey.rfind(".png");
+            grey.insert(dot == std::string::npos ? grey.size() : dot, "-grey");
+            lumora::artgen::writeCardFaceSheet(out, cardFaces, false);
+            lumora::artgen::writeCardFaceSheet(out, grey, true);
+            std::printf("artgen: card faces -> %s, %s\n", cardFaces.c_str(), grey.c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

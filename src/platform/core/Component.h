@@ -1,6 +1,9 @@
 #pragma once
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -40,6 +43,16 @@ public:
     // Overlay logic run once per frame after the scene step (the fade overlay counts here).
     virtual void OnGUI() {}
 
+    // What this component's Update/OnGUI would do in the coming frame, asked (after the frame's
+    // time step) of every started, active component that has one, to find quiet frames: frames
+    // in which nothing but presentation moves, so a headless run may step them cheaply.
+    //   Acts     - anything may happen (the default; the frame is a full one);
+    //   Animates - it only moves or tints its own objects from time and their state (a pose, a
+    //              fade, a layout): it still runs in a quiet frame, with the same calls;
+    //   Idle     - its hook provably does nothing in this frame, so a quiet frame leaves it out.
+    enum class FrameWork { Acts, Animates, Idle };
+    virtual FrameWork QuietFrameWork() const { return FrameWork::Acts; }
+
     // Pointer routing. A tap goes to the top-most object whose rectangle holds it and that has a
     // component answering BlocksRaycasts(); the click then goes to the first object from there
     // up the parent chain with a component answering HandlesPointer().
@@ -66,7 +79,30 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
-    size_t listIndex_ = 0;
+    bool registered_ = false;
+    uint8_t hooks_ = 0;       // which of Update/OnGUI the concrete type overrides
+    uint64_t seq_ = 0;        // creation order in its engine
+    size_t updateIndex_ = 0;  // slot in the engine's Update list
+    size_t guiIndex_ = 0;     // slot in the engine's OnGUI list
 };
+
+// Which per-frame hooks a component type overrides, so that a frame calls only those. A hook
+// that cannot be named from here (declared private in the type) counts as overridden.
+enum : uint8_t { kHookUpdate = 1, kHookGui = 2 };
+template <typename T>
+concept KeepsBaseUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+concept KeepsBaseGui = requires {
+    { &T::OnGUI } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!KeepsBaseUpdate<T>) hooks |= kHookUpdate;
+    if constexpr (!KeepsBaseGui<T>) hooks |= kHookGui;
+    return hooks;
+}
 
 }  // namespace lumora

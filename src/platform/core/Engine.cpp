@@ -28,7 +28,7 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *g_current; }
 Engine* Engine::CurrentOrNull() { return g_current; }
 
-void Engine::SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
+void Engine::SetResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
 void Engine::SetSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
 void Engine::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
 
@@ -80,14 +80,38 @@ void WalkNode(GameObject& o, const std::function<void(GameObject&)>& visit, bool
     const auto& ch = o.children();
     for (size_t i = 0; i < ch.size(); ++i) WalkNode(*ch[i], visit, activeOnly);
 }
+
+bool Blocks(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (c->isActiveAndEnabled() && c->BlocksRaycasts()) return true;
+    return false;
+}
+
+// The last object in drawing order under `o` (itself included) that takes the point: the walk
+// of Walk() run backwards (children last to first, each before its parent), so the first hit
+// is the top-most one.
+GameObject* TopHit(GameObject& o, Vec2 p) {
+    if (!o.activeSelf() || o.destroyPending()) return nullptr;
+    const auto& ch = o.children();
+    for (size_t i = ch.size(); i-- > 0;)
+        if (GameObject* hit = TopHit(*ch[i], p)) return hit;
+    if (o.transform.size.x <= 0 || o.transform.size.y <= 0) return nullptr;
+    if (!o.WorldRect().Contains(p.x, p.y)) return nullptr;
+    return Blocks(o) ? &o : nullptr;
+}
 }  // namespace
 
-void Engine::Walk(const std::function<void(GameObject&)>& visit, bool activeOnly) const {
-    std::vector<GameObject*> order;
-    order.reserve(roots_.size());
-    for (const auto& r : roots_) order.push_back(r.get());
-    std::stable_sort(order.begin(), order.end(),
+const std::vector<GameObject*>& Engine::RootsInDrawingOrder() const {
+    rootOrder_.clear();
+    for (const auto& r : roots_) rootOrder_.push_back(r.get());
+    std::stable_sort(rootOrder_.begin(), rootOrder_.end(),
                      [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    return rootOrder_;
+}
+
+void Engine::Walk(const std::function<void(GameObject&)>& visit, bool activeOnly) const {
+    // A copy: a visitor may create or destroy roots.
+    const std::vector<GameObject*> order = RootsInDrawingOrder();
     for (GameObject* r : order) WalkNode(*r, visit, activeOnly);
 }
 
@@ -171,40 +195,74 @@ void Engine::EndBatch() {
 void Engine::Awaken(Component* c) {
     if (c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
+    if (c->registered_ && !c->started_) {
+        auto at = std::upper_bound(unstarted_.begin(), unstarted_.end(), c->seq_,
+                                   [](uint64_t seq, const Component* x) { return seq < x->seq_; });
+        unstarted_.insert(at, c);
+    }
     c->Awake();
 }
 
 void Engine::Register(Component* c) {
-    c->listIndex_ = components_.size();
-    components_.push_back(c);
-}
-
-void Engine::Unregister(Component* c) {
-    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
-        components_[c->listIndex_] = nullptr;
-        componentsDirty_ = true;
+    c->registered_ = true;
+    c->seq_ = nextSeq_++;
+    ++liveComponents_;
+    if (c->hooks_ & kHookUpdate) {
+        c->updateIndex_ = updaters_.size();
+        updaters_.push_back(c);
+    }
+    if (c->hooks_ & kHookGui) {
+        c->guiIndex_ = guis_.size();
+        guis_.push_back(c);
     }
 }
 
-size_t Engine::ComponentCount() const {
-    size_t n = 0;
-    for (auto* c : components_)
-        if (c) ++n;
-    return n;
+void Engine::Unregister(Component* c) {
+    if (!c->registered_) return;
+    c->registered_ = false;
+    --liveComponents_;
+    if ((c->hooks_ & kHookUpdate) && c->updateIndex_ < updaters_.size() && updaters_[c->updateIndex_] == c) {
+        updaters_[c->updateIndex_] = nullptr;
+        hookListsDirty_ = true;
+    }
+    if ((c->hooks_ & kHookGui) && c->guiIndex_ < guis_.size() && guis_[c->guiIndex_] == c) {
+        guis_[c->guiIndex_] = nullptr;
+        hookListsDirty_ = true;
+    }
+    if (c->awoken_ && !c->started_) {
+        auto it = std::find(unstarted_.begin(), unstarted_.end(), c);
+        if (it != unstarted_.end()) unstarted_.erase(it);
+    }
+}
+
+size_t Engine::ComponentCount() const { return liveComponents_; }
+
+void Engine::RunStarts() {
+    // In creation order, over the components that existed when the step began; one woken by a
+    // Start call is started in this same pass when it was created after the caller (as a walk
+    // of every component in creation order would reach it), in the next frame otherwise.
+    if (unstarted_.empty()) return;
+    const uint64_t limit = nextSeq_;
+    uint64_t last = 0;
+    while (true) {
+        auto it = std::upper_bound(unstarted_.begin(), unstarted_.end(), last,
+                                   [](uint64_t seq, const Component* x) { return seq < x->seq_; });
+        if (it == unstarted_.end() || (*it)->seq_ >= limit) break;
+        Component* c = *it;
+        last = c->seq_;
+        if (c->isActiveAndEnabled()) {
+            c->started_ = true;
+            unstarted_.erase(it);
+            c->Start();
+        }
+    }
 }
 
 GameObject* Engine::HitTest(Vec2 p) const {
-    GameObject* hit = nullptr;
-    Walk([&](GameObject& o) {
-        if (o.transform.size.x <= 0 || o.transform.size.y <= 0) return;
-        if (!o.WorldRect().Contains(p.x, p.y)) return;
-        for (const auto& c : o.components())
-            if (c->isActiveAndEnabled() && c->BlocksRaycasts()) {
-                hit = &o;
-                return;
-            }
-    });
-    return hit;
+    const std::vector<GameObject*>& order = RootsInDrawingOrder();
+    for (size_t i = order.size(); i-- > 0;)
+        if (GameObject* hit = TopHit(*order[i], p)) return hit;
+    return nullptr;
 }
 
 void Engine::DispatchPointer(const Input::PointerEvent& e) {
@@ -255,17 +313,10 @@ void Engine::Step() {
     for (const auto& e : input_.TakePointerEvents()) DispatchPointer(e);
 
     // 3. Start, 4. Update - components added during a walk wait for the next one.
-    size_t count = components_.size();
+    RunStarts();
+    size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 
@@ -285,16 +336,18 @@ void Engine::Step() {
     }
 
     // 10. GUI pass
-    count = components_.size();
+    count = guis_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = guis_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
     }
 
-    if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
-        componentsDirty_ = false;
+    if (hookListsDirty_) {
+        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
+        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+        guis_.erase(std::remove(guis_.begin(), guis_.end(), nullptr), guis_.end());
+        for (size_t i = 0; i < guis_.size(); ++i) guis_[i]->guiIndex_ = i;
+        hookListsDirty_ = false;
     }
 }
 

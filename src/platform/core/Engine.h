@@ -62,7 +62,8 @@ public:
     Resources* resources() const { return resources_.get(); }
     Settings* settings() const { return settings_.get(); }
     Services* services() const { return services_.get(); }
-    void SetResources(std::unique_ptr<Resources> r);
+    // Resources hold no game state, so engines one after another may share one (read once).
+    void SetResources(std::shared_ptr<Resources> r);
     void SetSettings(std::unique_ptr<Settings> s);
     void SetServices(std::unique_ptr<Services> s);
 
@@ -123,6 +124,8 @@ private:
     void Register(Component* c);
     void Unregister(Component* c);
     void Awaken(Component* c);
+    void RunStarts();
+    const std::vector<GameObject*>& RootsInDrawingOrder() const;
     void DispatchPointer(const Input::PointerEvent& e);
     void RunDestroyQueue();
     void DestroyNow(GameObject* object);
@@ -137,14 +140,23 @@ private:
     TweenManager tweens_;
     Input input_;
     AudioMixer mixer_;
-    std::unique_ptr<Resources> resources_;
+    std::shared_ptr<Resources> resources_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Services> services_;
     bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;
-    bool componentsDirty_ = false;
+    // Per-hook lists in creation order, so a frame calls only the components that have the
+    // hook (a battle holds about a thousand components, a dozen or so with Update or OnGUI).
+    // Unregistering leaves a null, swept at the end of the frame.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> guis_;
+    // Awoken components not yet started, by creation order.
+    std::vector<Component*> unstarted_;
+    bool hookListsDirty_ = false;
+    uint64_t nextSeq_ = 1;
+    size_t liveComponents_ = 0;
+    mutable std::vector<GameObject*> rootOrder_;  // scratch for drawing order
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Ref<Component>> pendingAwake_;

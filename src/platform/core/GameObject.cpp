@@ -123,9 +123,10 @@ GameObject* GameObject::Find(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->hooks_ = hooks;
     components_.push_back(std::move(component));
     engine_->Register(c);
     if (engine_->batchDepth_ > 0) {

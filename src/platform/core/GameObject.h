@@ -51,7 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), FrameHooksOf<T>());
         return raw;
     }
 
@@ -100,7 +100,7 @@ public:
 
 private:
     friend class Engine;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     void PropagateActive(bool becameActive, bool origin = true);
     void RefreshHierarchyFlags();
     void CallDestroyHooks();

@@ -1,28 +1,32 @@
 #include "platform/core/Object.h"
 
 namespace lumora {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used
+struct RegistryStore {
+    std::vector<ObjectRegistry::Slot> slots{ObjectRegistry::Slot{}};  // slot 0 is never used
     std::vector<uint32_t> free;
     size_t live = 0;
+
+    RegistryStore() { Publish(); }
+    ~RegistryStore() {
+        ObjectRegistry::view_ = nullptr;
+        ObjectRegistry::viewSize_ = 0;
+    }
+    void Publish() const {
+        ObjectRegistry::view_ = slots.data();
+        ObjectRegistry::viewSize_ = slots.size();
+    }
 };
 
-Registry& R() {
-    static Registry r;
+namespace {
+RegistryStore& Store() {
+    static RegistryStore r;
     return r;
 }
-
 }  // namespace
 
 ObjectId ObjectRegistry::Register(Object* object) {
-    Registry& r = R();
+    RegistryStore& r = Store();
     uint32_t slot;
     if (!r.free.empty()) {
         slot = r.free.back();
@@ -30,6 +34,7 @@ ObjectId ObjectRegistry::Register(Object* object) {
     } else {
         slot = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back(Slot{});
+        r.Publish();
     }
     r.slots[slot].object = object;
     ++r.live;
@@ -37,7 +42,7 @@ ObjectId ObjectRegistry::Register(Object* object) {
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
-    Registry& r = R();
+    RegistryStore& r = Store();
     if (id.slot == 0 || id.slot >= r.slots.size()) return;
     Slot& s = r.slots[id.slot];
     if (s.generation != id.generation) return;
@@ -48,13 +53,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
     --r.live;
 }
 
-Object* ObjectRegistry::Get(ObjectId id) {
-    Registry& r = R();
-    if (id.generation == 0 || id.slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
-}
-
-size_t ObjectRegistry::LiveCount() { return R().live; }
+size_t ObjectRegistry::LiveCount() { return Store().live; }
 
 }  // namespace lumora

@@ -18,13 +18,30 @@ struct ObjectId {
 class Object;
 
 // Maps ids to live objects. A destroyed object's slot gets a new generation, so every old id
-// (and every Ref built from it) reads as empty from then on.
+// (and every Ref built from it) reads as empty from then on. The lookup is inline: every Ref use
+// goes through it, hundreds of times a frame.
 class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    static Object* Get(ObjectId id);
+    static Object* Get(ObjectId id) {
+        if (id.generation == 0 || id.slot >= viewSize_) return nullptr;
+        const Slot& s = view_[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+private:
+    friend struct RegistryStore;
+    // The slots as the lookup reads them: plain values, constant-initialised, kept in step with
+    // the store in Object.cpp whenever it grows (and cleared when it goes at exit).
+    static inline const Slot* view_ = nullptr;
+    static inline size_t viewSize_ = 0;
 };
 
 // Base of everything the engine can hand out weak references to (objects and components).
