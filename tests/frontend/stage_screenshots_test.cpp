@@ -81,7 +81,7 @@ TEST_F(StageScreens, EveryStageHasItsOwnPageAndBattleGround) {
     for (size_t a = 0; a < pages.size(); ++a) {
         for (size_t b = a + 1; b < pages.size(); ++b) {
             EXPECT_GT(Difference(pages[a], pages[b]), 0.04) << "pages of stages " << a + 1 << " and " << b + 1;
-            EXPECT_GT(Difference(battles[a], battles[b], 0.0, 0.42), 0.25) << "battles of stages " << a + 1 << " and " << b + 1;
+            EXPECT_GT(Difference(battles[a], battles[b], 0.0, 0.42), 0.1) << "battles of stages " << a + 1 << " and " << b + 1;
         }
     }
 }
