@@ -68,10 +68,13 @@ TEST_F(StageScreens, EveryStageHasItsOwnPageAndBattleGround) {
         ASSERT_EQ(engine().activeScene(), Scenes::kPlay);
         ASSERT_EQ(GameManager::currentLevel, level);
         // Past the deal's face-up show and any tutorial: the board turned down, the monster up.
-        app().RunFrames(60 * 5);
-        for (const char* panel : {"IntroGO", "IceTut", "SwapTut", "MudTut", "PoisonTut", "BleedTut", "WitherTut"}) {
-            GameObject* p = engine().Find(panel);
-            if (p && p->activeInHierarchy()) Click(std::string(panel) + "/CloseButton");
+        // A tutorial can open a moment after the deal; close each as it shows.
+        for (int step = 0; step < 12; ++step) {
+            app().RunFrames(30);
+            for (const char* panel : {"IntroGO", "IceTut", "SwapTut", "MudTut", "PoisonTut", "BleedTut", "WitherTut"}) {
+                GameObject* p = engine().Find(panel);
+                if (p && p->activeInHierarchy()) Click(std::string(panel) + "/CloseButton");
+            }
         }
         battles.push_back(Shoot(30, "stage_" + std::to_string(stage) + "_battle.png", 200));
         ASSERT_TRUE(GameplayControl::instance);
