@@ -7,6 +7,7 @@
 #include "battle/GameplayControl.h"
 #include "combat/Character.h"
 #include "combat/CritHpLoseEffect.h"
+#include "data/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 
@@ -89,6 +90,30 @@ void BattleFeel::HeroAttack(int hero) {
             break;
         }
         default: break;
+    }
+}
+
+void BattleFeel::PowerUp(int which) {
+    GameplayControl* gc = control.get();
+    GameObject* fxLayer = layer.get();
+    if (!gc || !fxLayer) return;
+    ++powerUps[static_cast<size_t>(which)];
+    const Vec3 m = MonsterAt();
+    const Vec3 p = party ? party->WorldPosition() : Vec3{};
+    const Vec3 board = gc->boardBackground ? gc->boardBackground->WorldPosition() : Vec3{0, -450, 0};
+    const Vec3 at = which == 2 ? p : which == 3 ? m : board;
+    const char* sheet = which == 3 ? "Fx/Spark" : "Fx/Sparkle";
+    const int count = which == 3 ? 1 : 8;
+    const float spread = which == 2 ? 200.0f : which == 3 ? 0.0f : 380.0f;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        FxSprite* fx = Fx(fxLayer, sheet, which == 3 ? Vec2{320, 320} : Vec2{80, 80}, {at.x, at.y});
+        fx->to = {at.x + spread * std::cos(a), at.y + spread * 0.8f * std::sin(a) + (which == 2 ? 80.0f : 0.0f)};
+        fx->scaleFrom = 0.4f;
+        fx->scaleTo = which == 3 ? 1.6f : 1.1f;
+        fx->rotationTo = 120.0f;
+        fx->delay = 0.03f * static_cast<float>(i);
+        fx->duration = 0.7f;
     }
 }
 
@@ -183,6 +208,14 @@ void BattleFeel::Update() {
         }
     }
     lastPoison_ = poison;
+
+    // Power-ups spent: their stock drops.
+    const GameSaveData& save = GameManager::gameSaveData;
+    const std::array<int, 4> stock{save.peak, save.match, save.heal, save.kill};
+    for (size_t i = 0; i < 4; ++i) {
+        if (lastStock_[i] >= 0 && stock[i] < lastStock_[i]) PowerUp(static_cast<int>(i));
+        lastStock_[i] = stock[i];
+    }
 
     // The shake of the battle band.
     if (shakeLeft_ > 0.0f) {

@@ -19,7 +19,9 @@ class GameplayControl;
 // - a spark on the monster when its hit points drop, and a short shake of the battle band for
 //   a critical hit or any hit on a boss;
 // - two ghosts of the swapped cards flying through the air to each other's places;
-// - a poison cloud over the party when it is poisoned.
+// - a poison cloud over the party when it is poisoned;
+// - each power-up as it is spent: sparkles over the board (reveal), over the party (potion),
+//   a burst on the monster (kill), a spark over the board (next card).
 // It changes nothing the battle reads: its pictures are its own, and the shake moves the two
 // battle-band holders and puts them back exactly.
 class BattleFeel : public Component {
@@ -42,6 +44,7 @@ public:
     int shakes = 0;
     int swaps = 0;
     int clouds = 0;
+    std::array<int, 4> powerUps{};  // reveal, next card, potion, kill
     bool shaking() const { return shakeLeft_ > 0.0f; }
 
 private:
@@ -52,6 +55,8 @@ private:
     std::array<bool, 3> last_{};
     int lastMonsterHp_ = -1;
     bool lastCrit_ = false, lastPoison_ = false;
+    std::array<int, 4> lastStock_{-1, -1, -1, -1};
+    void PowerUp(int which);
     std::map<const void*, CardType> lastTypes_;
     float shakeLeft_ = 0.0f;
     Vec3 partyBase_{}, monsterBase_{};

@@ -12,6 +12,7 @@
 #include "combat/Character.h"
 #include "combat/CritHpLoseEffect.h"
 #include "PlayReadyFixture.h"
+#include "data/GameSaveData.h"
 
 namespace lumora::test {
 namespace {
@@ -185,6 +186,36 @@ TEST_F(FeelTest, SpecialsHaveTheirEffects) {
     RunFrames(2);
     EXPECT_EQ(Feel().clouds, 1);
     EXPECT_GT(Flying("Fx/Poison"), 0);
+}
+
+// Each power-up spent through its button has its effect; a button pressed with none in stock
+// spends nothing and shows nothing.
+TEST_F(FeelTest, PowerUpsHaveTheirEffectsWhenSpent) {
+    GameManager::gameSaveData = GameSaveData{};
+    auto& save = GameManager::gameSaveData;
+    save.peak = 1;
+    save.heal = 1;
+    save.kill = 1;
+    save.match = 0;
+    StartBoard(2);
+    ASSERT_TRUE(app().RunUntil([this] { return gc().healBtn->interactable; }, 6.0));
+    ASSERT_TRUE(Click("CheckerBtn"));
+    RunFrames(2);
+    EXPECT_EQ(Feel().powerUps[0], 1);
+    EXPECT_GT(Flying("Fx/Sparkle"), 0);
+    ASSERT_TRUE(Click("MatchBtn"));  // none in stock
+    RunFrames(2);
+    EXPECT_EQ(Feel().powerUps[1], 0);
+    RunSeconds(4.0);  // the reveal and its button lock end
+    gc().SetHp(gc().hp() - 3);
+    ASSERT_TRUE(Click("HealBtn"));
+    RunFrames(2);
+    EXPECT_EQ(Feel().powerUps[2], 1);
+    ASSERT_TRUE(app().RunUntil([this] { return gc().killBtn->interactable; }, 6.0));
+    ASSERT_TRUE(Click("KillBtn"));
+    RunFrames(2);
+    EXPECT_EQ(Feel().powerUps[3], 1);
+    EXPECT_GT(Flying("Fx/Spark"), 0);
 }
 
 // A critical hit shakes the battle band, which comes back exactly where it stood.

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TurnsRandom", 4, 2, "random", "Fx/Sparkle"},
                       Case{"BossWithSwapHuman", 5, 4, "human", "Fx/Slash"},
                       Case{"PoisonHuman", 8, 1, "human", "Fx/Poison"},
-                      Case{"SwapMudPoisonHuman", 9, 2, "human", "Fx/Spark"}),
+                      Case{"SwapMudPoisonHuman", 9, 2, "human", "Fx/Spark"},
+                      Case{"PowerUpsGreedy", 9, 2, "greedy-powerups", "Fx/Sparkle"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -72,6 +72,19 @@ void cloud(cairo_t* cr, double w, double h) {
     }
 }
 
+// A chunky arrow pointing up and to the left, its tip at the picture's top-left corner.
+void pointerArrow(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5, h * 0.5);
+    cairo_rotate(cr, -M_PI * 0.75);
+    const double s = w / 100.0;
+    polygon(cr, {{46 * s, 0}, {8 * s, -30 * s}, {8 * s, -12 * s}, {-40 * s, -12 * s}, {-40 * s, 12 * s}, {8 * s, 12 * s},
+                 {8 * s, 30 * s}});
+    glowPath(cr, pal::gold.withAlpha(0.5), 18);
+    fillStroke(cr, pal::gold.lighter(0.25), pal::outline, 5);
+    cairo_restore(cr);
+}
+
 void addFx(JobList& jobs, const std::string& path, int w, int h, std::function<void(cairo_t*, double, double)> draw) {
     jobs.push_back({path, [path, w, h, draw](const AssetSink& sink) {
                         writeSingle(sink, path, SpriteSpec{"", w, h, 0.5, 0.5, -1, draw});
@@ -94,6 +107,7 @@ void addFxJobs(JobList& jobs) {
         sym::splat(cr, w / 2, h / 2, w * 0.9, pal::mud.lighter(0.1), 11);
     });
     addFx(jobs, "Fx/Poison", 200, 160, cloud);
+    addFx(jobs, "Fx/Pointer", 120, 120, pointerArrow);
 }
 
 } // namespace lumora::artgen

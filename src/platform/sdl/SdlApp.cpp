@@ -4,9 +4,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
@@ -17,6 +24,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/WindowFit.h"
+#include "platform/ui/FrameFingerprint.h"
 #include "platform/services/Services.h"
 
 namespace lumora {
@@ -29,6 +37,67 @@ std::string NoWindowMessage(const std::string& sdlError) {
            "  No display? Run it under a virtual one:  xvfb-run -a lumora ...\n"
            "  or render without any display:           SDL_VIDEODRIVER=offscreen lumora --screenshot FILE --frames N\n"
            "  (the headless engine and the simulator need no display at all).";
+}
+
+// An SDL stream that appends what is written to `out`.
+SDL_RWops* MemoryWriter(std::string* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
+        return SDL_SetError("the screenshot stream only appends");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes `bytes` to `path` in place (a screenshot may go to any file the user names, a device
+// included), checking the write and the close.
+bool WritePlainFile(const std::string& path, const std::string& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = "'" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = "'" + path + "': " + std::strerror(n < 0 ? errno : EIO);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        *error = "'" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Without any display to talk to, SDL can still pick a driver that shows nothing, and the game
+// would run with no window and no error. Fail at once and say what to do instead.
+std::optional<std::string> NoDisplayProblem() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return std::nullopt;
+    return std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 SDL_Keycode Keycode(Key key) {
@@ -67,6 +136,7 @@ SdlApp::SdlApp(Options options) : options_(std::move(options)) {
 }
 
 SdlApp::~SdlApp() {
+    if (framesStepped_ > 0) Log::Info("sdl: {} frames stepped, {} frames drawn", framesStepped_, framesDrawn_);
     audio_.reset();
     // The engine's objects go before the window, so nothing outlives what it was drawn with.
     engine_.reset();
@@ -90,6 +160,7 @@ bool SdlApp::Open(std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (!sdlStarted_) {
+        if (auto problem = NoDisplayProblem()) return fail(NoWindowMessage(*problem));
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindowMessage(SDL_GetError()));
         sdlStarted_ = true;
         IMG_Init(IMG_INIT_PNG);
@@ -248,6 +319,15 @@ void SdlApp::PumpEvents() {
                 if (changed && !fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
                     chosenSize_ = now;
             }
+            // Shown again, uncovered or resized: what was presented may be gone.
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: redraw_ = true; break;
+                default: break;
+            }
             continue;
         }
         input_->Handle(e, renderer_->letterbox(), PointScale(), WindowPoints());
@@ -270,6 +350,7 @@ void SdlApp::SetFullscreen(bool on) {
     }
     fullscreen_ = on;
     renderer_->UpdateViewport();
+    redraw_ = true;
 }
 
 void SdlApp::Frame(bool capture) {
@@ -278,37 +359,51 @@ void SdlApp::Frame(bool capture) {
     if (options_.fixedFrameSeconds > 0 && presented_) manualClock_.Advance(options_.fixedFrameSeconds);
     PumpEvents();
     engine_->Step();
+    ++framesStepped_;
     audio_->Update(*engine_, engine_->time().unscaledDeltaTime);
     Rect focusRect;
     const bool framed = focus_->FrameRect(focusRect);
-    renderer_->Draw(*engine_, framed ? &focusRect : nullptr);
-    if (capture) {
-        const Vec2 size = drawableSize();
-        capture_.width = static_cast<int>(size.x);
-        capture_.height = static_cast<int>(size.y);
-        capture_.pixels.assign(static_cast<size_t>(capture_.width) * capture_.height, 0);
-        if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.pixels.data(),
-                                 capture_.width * 4) != 0) {
-            Log::Warn("sdl: cannot read the frame back ({})", SDL_GetError());
-            capture_ = Capture{};
+    // A frame that would draw the same pixels as the one on screen is not drawn: a still menu or
+    // an open panel then costs one engine step a refresh.
+    const Vec2 output = drawableSize();
+    const uint64_t fingerprint = FrameFingerprint(*engine_, static_cast<int>(output.x), static_cast<int>(output.y),
+                                                  framed ? &focusRect : nullptr);
+    const bool draw = capture || redraw_ || !presented_ || fingerprint != lastFingerprint_;
+    if (draw) {
+        redraw_ = false;
+        lastFingerprint_ = fingerprint;
+        ++framesDrawn_;
+        renderer_->Draw(*engine_, framed ? &focusRect : nullptr);
+        if (capture) {
+            capture_.width = static_cast<int>(output.x);
+            capture_.height = static_cast<int>(output.y);
+            capture_.pixels.assign(static_cast<size_t>(capture_.width) * capture_.height, 0);
+            if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.pixels.data(),
+                                     capture_.width * 4) != 0) {
+                Log::Warn("sdl: cannot read the frame back ({})", SDL_GetError());
+                capture_ = Capture{};
+            }
+        }
+        SDL_RenderPresent(sdlRenderer_);
+        // A software OpenGL (Mesa's llvmpipe: offscreen, Xvfb, no GPU) queues frames for its
+        // rasteriser threads without bound when nothing waits for the display: memory grew past
+        // 1.5 GB in a minute of battle. Waiting for each frame's drawing keeps it flat (~145 MB).
+        if (glFinish_) glFinish_();
+        if (!presented_) {
+            presented_ = true;
+            firstFrameSeconds_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();
+            Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
         }
     }
-    SDL_RenderPresent(sdlRenderer_);
-    // A software OpenGL (Mesa's llvmpipe: offscreen, Xvfb, no GPU) queues frames for its
-    // rasteriser threads without bound when nothing waits for the display: memory grew past
-    // 1.5 GB in a minute of battle. Waiting for each frame's drawing keeps it flat (~145 MB).
-    if (glFinish_) glFinish_();
-    if (!presented_) {
-        presented_ = true;
-        firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();
-        Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
-    }
-    // Without vsync an interactive window would spin: hold it to the display's rate. A fixed
-    // step (screenshots, benchmarks) runs flat out.
-    if (!options_.vsync && options_.fixedFrameSeconds <= 0) {
-        const double budget = 1.0 / refreshRate_;
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    // An interactive window holds to the display's rate whenever the frame came back sooner:
+    // without vsync, with a vsync the driver does not honour (offscreen, some compositors), and
+    // on every frame that was not drawn. A fixed step (screenshots, tests, benchmarks) runs flat
+    // out.
+    if (options_.fixedFrameSeconds <= 0) {
+        const auto due = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(1.0 / refreshRate_));
+        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
     }
 }
 
@@ -320,10 +415,22 @@ bool SdlApp::WritePng(const Capture& c, const std::string& path) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(c.pixels.data()), c.width, c.height, 32,
                                                         c.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Warn("sdl: cannot write '{}' ({})", path, IMG_GetError());
+    // Encoded in memory, then written with every step checked: the image library's own file
+    // writer does not report a failed flush, so a full disk (or /dev/full) looked like success.
+    std::string png;
+    SDL_RWops* rw = MemoryWriter(&png);
+    const bool encoded = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        Log::Warn("sdl: cannot encode the screenshot for '{}' ({})", path, IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!WritePlainFile(path, png, &error)) {
+        Log::Err("sdl: cannot write the screenshot: {}", error);
+        return false;
+    }
+    return true;
 }
 
 Capture SdlApp::ReadPng(const std::string& path) {
