@@ -12,6 +12,8 @@ namespace lumora {
 class PauseKey : public Component {
 public:
     void Update() override;
+    // Nothing happens without the key.
+    FrameWork QuietFrameWork() const override;
 };
 
 }  // namespace lumora

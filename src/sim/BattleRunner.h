@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,19 @@ struct BattleSetup {
     std::optional<ContinuePolicy> continues;
     // When set, every tap is appended here.
     std::vector<TapRecord>* taps = nullptr;
+    // Quiet frames (nothing but presentation moves) are stepped cheaply; false: every frame in
+    // full. Either way the battle, its report and its save are the same.
+    bool skipQuietFrames = true;
+    // Play the battle both ways (emptying `dataDir` between them) and compare; a difference is
+    // reported in the skipping run's invariant violations.
+    bool checkSkip = false;
+    // When set, the game's state hash after every frame that was not quiet, and the first frame
+    // at which the board view kept over quiet frames differed from a fresh look (-1: none).
+    struct StateTrace {
+        std::vector<std::pair<long, uint64_t>> hashes;
+        long staleViewFrame = -1;
+    };
+    StateTrace* trace = nullptr;
 };
 
 // Plays one battle in a fresh headless engine with the real play scene: the save records are
