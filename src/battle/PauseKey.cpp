@@ -4,6 +4,7 @@
 #include "combat/PausePopupControl.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 
 namespace lumora {
 
@@ -34,9 +35,17 @@ void PauseKey::Update() {
         else gc->Pause(false);
         return;
     }
+    // A tutorial panel: Esc is its OK, the top-most first (the intro is built over the others),
+    // so closing the last one lets game time run again as the OK does.
+    for (const Ref<GameObject>* panel : {&gc->introGO, &gc->witherTut, &gc->bleedTut, &gc->poisonTut, &gc->mudTut,
+                                         &gc->iceTut, &gc->swapTut}) {
+        if (!Shown(*panel)) continue;
+        if (GameObject* ok = (*panel)->FindChild("CloseButton"))
+            if (Button* b = ok->GetComponent<Button>()) b->Click();
+        return;
+    }
     if (GameManager::gameState != GameState::PLAYING) return;
-    for (const Ref<GameObject>* panel : {&gc->winPopup, &gc->losePopup, &gc->introGO, &gc->swapTut, &gc->iceTut,
-                                         &gc->mudTut, &gc->poisonTut, &gc->bleedTut, &gc->witherTut})
+    for (const Ref<GameObject>* panel : {&gc->winPopup, &gc->losePopup})
         if (Shown(*panel)) return;
     gc->Pause(true);
 }

@@ -13,6 +13,14 @@ void PlaceY(const Ref<GameObject>& o, float y) {
 }  // namespace
 
 std::string LoseReason::Reason(const GameplayControl& gc) {
+    // The cause the battle recorded when it was lost.
+    switch (gc.lossCause()) {
+        case LossCause::HitPoints: return kOutOfHp;
+        case LossCause::Time: return kOutOfTime;
+        case LossCause::Turns: return kOutOfTurns;
+        case LossCause::None: break;
+    }
+    // Not recorded (a popup shown by other means): what the battle's state says.
     if (gc.hp() <= 0) return kOutOfHp;
     const GameMode mode = gc.levelData ? gc.levelData->gameMode : GameMode::None;
     if (mode == GameMode::Timed) return kOutOfTime;

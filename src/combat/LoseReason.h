@@ -10,7 +10,7 @@ namespace lumora {
 class GameplayControl;
 
 // What the lose popup says and how it stands. While the popup shows it reads why the battle was
-// lost from the controller (the party's hit points, the level's clock, its turns) and, each
+// lost from the controller (the cause it recorded: hit points, the level's clock, its turns) and, each
 // frame, fits the panel to what it holds: with the continue offer, or (after the continue of
 // the level was used) a shorter panel with only the title, the reason and the two buttons.
 class LoseReason : public Component {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace lumora {
@@ -37,7 +38,11 @@ void RewardItem::RecollectReward() {
 
 void RewardItem::ShowAmount(int amount) {
     if (!rewardAmount) return;
-    rewardAmount->text = fmt::format("{}{}", RewardID == kHitPointsId ? "+" : "", amount);
+    // Coins and gems (the level's, the chest's, the bonus gems) read with thousands separators;
+    // power-ups and hit points are plain counts.
+    const bool currency = RewardID >= 0 && RewardID <= 3;
+    rewardAmount->text = fmt::format("{}{}", RewardID == kHitPointsId ? "+" : "",
+                                     currency ? FormatThousands(amount) : std::to_string(amount));
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/MemorySaves.h"
 #include "data/SaveEnvelope.h"
 #include "platform/io/AtomicFile.h"
 
@@ -14,6 +15,13 @@ std::string SaveStore::PathOf(const std::string& file, const SaveSettings& setti
 
 SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::string& password) {
     FileContents out;
+    if (MemorySaves::Active()) {
+        if (const Json* kept = MemorySaves::Find(path)) {
+            out.state = FileState::Readable;
+            out.entries = *kept;
+        }
+        return out;
+    }
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return out;
     out.state = FileState::Unreadable;
@@ -56,11 +64,22 @@ bool SaveStore::KeyExists(const std::string& key, const SaveSettings& settings) 
 }
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& file, const SaveSettings& settings) {
+    if (MemorySaves::Active()) {
+        const Json* kept = MemorySaves::Find(PathOf(file, settings));
+        return kept && kept->contains(key);
+    }
     return Read(file, settings).entries.contains(key);
 }
 
 std::optional<Json> SaveStore::LoadEntry(const std::string& key, const std::string& file,
                                          const SaveSettings& settings) {
+    if (MemorySaves::Active()) {
+        const Json* kept = MemorySaves::Find(PathOf(file, settings));
+        if (!kept) return std::nullopt;
+        auto it = kept->find(key);
+        if (it == kept->end()) return std::nullopt;
+        return *it;
+    }
     FileContents c = Read(file, settings);
     auto it = c.entries.find(key);
     if (it == c.entries.end()) return std::nullopt;
@@ -73,6 +92,10 @@ bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::
     if (settings.password.empty()) {
         Log::Err("save file '{}' not written: no save password is set up", path);
         return false;
+    }
+    if (MemorySaves::Active()) {
+        MemorySaves::Put(path, key, entry);
+        return true;
     }
     FileContents c = Read(file, settings);
     c.entries[key] = entry;

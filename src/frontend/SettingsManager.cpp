@@ -61,7 +61,18 @@ void SettingsManager::OpenClosePanel(bool open) {
         return;
     }
     SaveVolume();
+    HideNotice();
     if (GameObject* p = settingsPanel.get()) p->SetActive(false);
+}
+
+void SettingsManager::HideNotice() {
+    ++noticeSerial_;
+    if (Text* t = shareNotice.get()) t->gameObject()->SetActive(false);
+}
+
+Routine SettingsManager::HideNoticeLater(int serial) {
+    co_await WaitRealtime(kNoticeSeconds);
+    if (serial == noticeSerial_) HideNotice();
 }
 
 void SettingsManager::RateUs() { OpenLink(googleRateUsLink); }
@@ -70,7 +81,15 @@ void SettingsManager::StorePage() { OpenLink(googleStoreLink); }
 
 void SettingsManager::Share() {
     if (SharingManager* sharing = SharingManager::instance.get()) {
-        sharing->Share(shareUsMessage, websiteLink);
+        if (!sharing->Share(shareUsMessage, websiteLink)) return;
+        Services* services = engine().services();
+        const std::string notice = services && services->share ? services->share->DoneNotice() : std::string();
+        if (Text* t = shareNotice.get(); t && !notice.empty()) {
+            t->text = notice;
+            t->gameObject()->SetActive(true);
+            // A second share while it shows keeps it up for the full time again.
+            StartCoroutine(HideNoticeLater(++noticeSerial_), "HideShareNotice");
+        }
         return;
     }
     Log::Warn("No sharing manager: nothing shared");

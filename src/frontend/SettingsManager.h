@@ -5,6 +5,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Slider.h"
 
 namespace lumora {
@@ -23,6 +25,10 @@ public:
     float soundEffectVol = 1.0f;
     Ref<Slider> musicVolSlider, soundEffectSlider;  // (scene)
     Ref<GameObject> settingsPanel;                  // (scene)
+    // (scene) beside the share button: what the share sheet asks the game to say once a share
+    // went through ("Copied" on the desktop), shown for kNoticeSeconds of real time.
+    Ref<Text> shareNotice;
+    static constexpr float kNoticeSeconds = 2.0f;
 
     static constexpr const char* kConfigPath = "Config/Sharing";
 
@@ -45,6 +51,9 @@ public:
 
 private:
     void OpenLink(const std::string& url);
+    void HideNotice();
+    Routine HideNoticeLater(int serial);
+    int noticeSerial_ = 0;  // a newer notice (or closing the panel) outdates the pending hide
 };
 
 }  // namespace lumora

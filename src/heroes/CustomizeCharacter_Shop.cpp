@@ -172,7 +172,11 @@ void CustomizeCharacter::SelectAxeman_Shop() { SelectWeaponTab(CharacterType::Ma
 void CustomizeCharacter::SelectWeaponTab(CharacterType type, const Ref<Button>& tab, const Ref<GameObject>& figureObject) {
     currentShopWeapon = 0;
     characterManager.Reset();
-    for (const Ref<Button>* b : {&warriorBtn, &archerBtn, &axemanBtn}) SetInteractable(*b, b != &tab);
+    // The open hero's tab cannot be pressed again and is drawn as the selected one.
+    for (const Ref<Button>* b : {&warriorBtn, &archerBtn, &axemanBtn}) {
+        SetInteractable(*b, b != &tab);
+        if (Button* button = b->get()) button->selected = b == &tab;
+    }
     for (const Ref<GameObject>* f : {&warriorGO_WShop, &archerGO_WShop, &axemanGO_WShop})
         Show(*f, f == &figureObject);
     CharacterInEditor* figure = FigureOf(figureObject);

@@ -2,6 +2,8 @@
 
 #include "battle/Card.h"
 #include "battle/CardDamage.h"
+#include "battle/CardFeel.h"
+#include "battle/FxSprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -28,8 +30,17 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
     Button* tap = root->AddComponent<Button>();
     card->col2D = tap;
     Ref<Card> self(card);
-    tap->AddListener([self] {
-        if (self) self->CardSelected();
+    // Its effects (a "not now" on a tap the game does not take, sparkles, the miss shake...).
+    Ref<CardFeel> feel;
+    if (Effects::enabled) {
+        feel = root->AddComponent<CardFeel>();
+        feel->card = self;
+    }
+    tap->AddListener([self, feel] {
+        if (!self) return;
+        const bool wasDown = self->faceType() == CardFaceType::FACE_DOWN;
+        self->CardSelected();
+        if (feel) feel->Tapped(wasDown);
     });
 
     card->notActiveCard = Picture(root, "Back", {0, 0}, full, {"Cards/Back", 0})->gameObject();

@@ -28,13 +28,16 @@ Text* StatBox(GameObject* parent, const std::string& name, const std::string& ca
     return v;
 }
 
-// The shop's title and the tabs between the outfit and the weapon shop.
-void Header(GameObject* panel, const std::string& title, const Ref<CustomizeCharacter>& self) {
+// The shop's title and the tabs between the outfit and the weapon shop; the tab of the shop the
+// panel is drawn selected.
+void Header(GameObject* panel, const std::string& title, const Ref<CustomizeCharacter>& self, bool outfits) {
     Text* t = Caption(panel, "Title", {0, 740}, {900, 100}, title, 72.0f, kGold);
     t->font = FontFace::Display;
     t->outline = true;
-    ui::MakeButton(panel, "OutfitsTab", {-220, 600}, {400, 120}, "Outfits", [self] { if (self) self->OpenOutfitShop(); });
-    ui::MakeButton(panel, "WeaponsTab", {220, 600}, {400, 120}, "Weapons", [self] { if (self) self->OpenWeaponShop(); });
+    ui::MakeButton(panel, "OutfitsTab", {-220, 600}, {400, 120}, "Outfits", [self] { if (self) self->OpenOutfitShop(); })
+        ->selected = outfits;
+    ui::MakeButton(panel, "WeaponsTab", {220, 600}, {400, 120}, "Weapons", [self] { if (self) self->OpenWeaponShop(); })
+        ->selected = !outfits;
 }
 
 // A buy button whose caption is the price; returns the button and its caption.
@@ -79,7 +82,7 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
     Ref<CustomizeCharacter> self(&cc);
 
     GameObject* outfits = ui::Node(customizePanel, "OutfitShopPanel", {0, 0});
-    Header(outfits, "Outfit Shop", self);
+    Header(outfits, "Outfit Shop", self, true);
     cc.warriorGO_Shop = CharacterInEditorFigure::Build(outfits, "WarriorShop", CharacterType::Warrior, {0, 250}, 1.5f)->gameObject();
     Pagers(outfits, "Outfit", [self] { if (self) self->ChangePrevOutfit_Shop(); },
            [self] { if (self) self->ChangeNextOutfit_Shop(); }, cc.outfitNameText2);
@@ -95,7 +98,7 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
     cc.outfitShopPanel = outfits;
 
     GameObject* weapons = ui::Node(customizePanel, "WeaponShopPanel", {0, 0});
-    Header(weapons, "Weapon Shop", self);
+    Header(weapons, "Weapon Shop", self, false);
     cc.warriorBtn = ui::MakeButton(weapons, "WarriorTab", {-320, 470}, {300, 120}, "Warrior",
                                    [self] { if (self) self->SelectWarrior_Shop(); });
     cc.archerBtn = ui::MakeButton(weapons, "ArcherTab", {0, 470}, {300, 120}, "Archer",

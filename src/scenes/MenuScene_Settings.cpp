@@ -50,6 +50,11 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
                    [self] { if (self) self->StorePage(); });
     ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
+    Text* notice = ui::MakeText(panel, "ShareNotice", {355, -420}, {170, 80}, "", 40.0f, kInk);
+    notice->outline = false;
+    notice->font = FontFace::TextBold;
+    notice->gameObject()->SetActive(false);
+    settings->shareNotice = notice;
     ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
     return settings;

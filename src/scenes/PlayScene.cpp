@@ -1,6 +1,9 @@
 #include "scenes/PlayScene.h"
 
 #include "battle/BannerGate.h"
+#include "battle/BattleFeel.h"
+#include "battle/FirstBattleTeacher.h"
+#include "battle/FxSprite.h"
 #include "battle/PauseKey.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
@@ -27,7 +30,28 @@ void PlayScene::Build(Engine& engine) {
     BuildPowerUps(engine, canvas, gc);
     BuildBoard(engine, canvas, gc);
     BuildEffects(engine, canvas, gc);
+    // The effects' own layer over the board and under the popups, and what draws on it.
+    if (Effects::enabled) {
+        BattleFeel::layer = ui::Node(canvas, "FxLayer", {0, 0}, {0, 0});
+        BattleFeel* feel = engine.CreateObject("BattleFeel")->AddComponent<BattleFeel>();
+        feel->control = Ref<GameplayControl>(&gc);
+        feel->party = canvas->FindChild("Party");
+    }
+    // The first battles' lessons: a pointer over the board and a line over the battle band.
+    GameObject* teaching = ui::Node(canvas, "Teaching", {0, 0}, {0, 0});
+    FirstBattleTeacher* teacher = engine.CreateObject("FirstBattleTeacher")->AddComponent<FirstBattleTeacher>();
+    teacher->control = Ref<GameplayControl>(&gc);
+    teacher->pointer = ui::MakeImage(teaching, "PairPointer", {0, 0}, {120, 120}, {"Fx/Pointer", 0})->gameObject();
+    GameObject* line = ui::MakeImage(teaching, "TeachingLine", {0, 600}, {980, 110}, {"UI/PanelDark", 0})->gameObject();
+    teacher->line = line;
+    teacher->lineText = ui::MakeText(line, "Text", {0, 0}, {940, 96}, "", 38.0f, Color::Hex(0xFFF4D0));
     BuildPopups(engine, canvas, gc);
+    if (GameObject* win = gc.winPopup.get()) {
+        Text* stars = ui::MakeText(win, "StarsLine", {0, -330}, {860, 64}, FirstBattleTeacher::kStars.text, 38.0f,
+                                   Color::Hex(0x3A2A1A));
+        stars->outline = false;
+        teacher->starsLine = stars->gameObject();
+    }
     // Confirmations open over the pause popup; tutorials over the board.
     BuildPanels(engine, canvas, gc);
 

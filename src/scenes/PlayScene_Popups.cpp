@@ -103,7 +103,10 @@ void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
     }, {"UI/ButtonGreen", 0});
     again->gameObject()->SetActive(false);
     gc.recollectRewards = again->gameObject();
-    ui::MakeText(win, "VideoHint", {0, -245}, {800, 56}, "Watch a short video", 36.0f, kInk)->outline = false;
+    // The hint rides under each offer, so it shows exactly when a video is offered.
+    for (Button* offer : {dbl, again})
+        ui::MakeText(offer->gameObject(), "VideoHint", {0, -105}, {800, 56}, "Watch a short video", 36.0f, kInk)
+            ->outline = false;
     ui::MakeButton(win, "MenuButton", {-220, -560}, {380, 140}, "Menu", [ctl] {
         if (ctl) ctl->MenuClick();
     });

@@ -59,7 +59,7 @@ void PlayScene::BuildTopBar(Engine& /*engine*/, GameObject* canvas, GameplayCont
     Image* end = ui::MakeImage(progress, "LevelCompleteImage", {260, 0}, {96, 96}, {"Icons/Chest", 0});
     end->preserveAspect = true;
     gc.levelCompleteImage = end;
-    gc.levelCompleteSprite = {"Icons/Chest", 0};
+    gc.levelCompleteSprite = {"Icons/ChestOpen", 0};  // the chest opens when the last monster falls
     gc.levelCompletText = ui::MakeText(end->gameObject(), "LevelCompleteText", {112, 0}, {120, 56}, "Win", 40.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "sim/BattleObserver.h"
 
 #include "battle/Card.h"
+#include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
 #include "platform/core/Log.h"
 
@@ -64,7 +65,14 @@ void BattleObserver::AfterFrame(const GameplayControl& gc) {
     }
     for (const Ref<Card>& ref : gc.listCardActive)
         if (const Card* c = ref.get(); c && boardCards_.insert(c).second) newBoard = true;
-    if (newBoard && !gc.listCardActive.empty()) ++report_.boards;
+    if (newBoard && !gc.listCardActive.empty()) {
+        ++report_.boards;
+        // The first board is dealt in one frame, row by row.
+        if (report_.firstDeal.empty())
+            for (const Ref<Card>& ref : gc.listCardActive)
+                if (const Card* c = ref.get())
+                    report_.firstDeal += std::string(report_.firstDeal.empty() ? "" : ",") + CardTypeName(c->type());
+    }
     report_.matches += newlyMatched / 2;
 }
 

@@ -60,6 +60,7 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["monsters_beaten"] = monstersBeaten;
     j["power_ups_used"] = powerUpsUsed;
     j["boards"] = boards;
+    j["first_deal"] = firstDeal;
     j["taps"] = taps;
     j["frames"] = frames;
     j["invariant_violations"] = invariantViolations;
@@ -108,6 +109,7 @@ BattleReport BattleReport::FromJson(const nlohmann::ordered_json& j, double exac
     r.monstersBeaten = j.at("monsters_beaten").get<int>();
     r.powerUpsUsed = j.at("power_ups_used").get<int>();
     r.boards = j.at("boards").get<int>();
+    r.firstDeal = j.at("first_deal").get<std::string>();
     r.taps = j.at("taps").get<int>();
     r.frames = j.at("frames").get<long>();
     r.invariantViolations = j.at("invariant_violations").get<std::vector<std::string>>();

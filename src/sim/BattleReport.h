@@ -39,6 +39,7 @@ struct BattleReport {
     int monstersBeaten = 0;  // the controller's round at the end
     int powerUpsUsed = 0;
     int boards = 0;
+    std::string firstDeal;  // the first board's kinds, row by row, comma-separated
     int taps = 0;  // every tap made, taken by the game or not
     long frames = 0;
     long quietFrames = 0;  // of those, quiet ones (not in the JSON: the same either way)

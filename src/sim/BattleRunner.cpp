@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "battle/CardTypeName.h"
@@ -86,6 +87,16 @@ std::string DescribeBoard(const GameplayControl& gc, const BoardView& view) {
                        gc.turnCount(), gc.listIceCard.size());
 }
 
+// The assets of a root, read once per process: they hold no game state, so every battle's
+// engine shares them (sprite manifests parsed and clips read once).
+std::shared_ptr<Resources> SharedResources(const std::string& root) {
+    static std::map<std::string, std::shared_ptr<Resources>> byRoot;
+    if (root.empty()) return nullptr;
+    std::shared_ptr<Resources>& r = byRoot[root];
+    if (!r) r = std::make_shared<Resources>(root);
+    return r;
+}
+
 // A battle in progress: the engine, the strategy and the bookkeeping around them.
 class Battle {
 public:
@@ -106,6 +117,9 @@ private:
     const BoardView& View(const GameplayControl& gc);
     void AfterQuietFrame();
     bool Finished(GameplayControl& gc);
+    // After a win or a loss: 3.5 s more of frames, checked, with no taps.
+    void WatchTheResultStand();
+    static constexpr int kSettleFrames = 210;
     // The lose popup offers a continue: take it by the battle's policy; true when play goes on.
     bool TryContinue(GameplayControl& gc);
     bool WatchVideoContinue(GameplayControl& gc);
@@ -227,6 +241,13 @@ bool Battle::TryContinue(GameplayControl& gc) {
     return !Shown(gc.losePopup);
 }
 
+void Battle::WatchTheResultStand() {
+    // A result can be undone or doubled by sequences still running when it shows (a hit landing
+    // under the lose popup, a timer under the win popup): the frames after it are checked too.
+    if (report_.outcome == "timeout") return;
+    for (int i = 0; i < kSettleFrames && GameplayControl::instance; ++i) Step();
+}
+
 bool Battle::Finished(GameplayControl& gc) {
     if (GameManager::gameState == GameState::WIN && Shown(gc.winPopup)) {
         report_.outcome = "win";
@@ -251,7 +272,8 @@ bool Battle::Finished(GameplayControl& gc) {
 BattleReport Battle::Run() {
     GameManager::ResetForTests(setup_.dataDir);
     HeadlessApp::Options options{setup_.dataDir, setup_.assetsRoot,
-                                 setup_.startTicks ? *setup_.startTicks : StartTicksForSeed(setup_.seed)};
+                                 setup_.startTicks ? *setup_.startTicks : StartTicksForSeed(setup_.seed),
+                                 SharedResources(setup_.assetsRoot)};
     app_ = std::make_unique<HeadlessApp>(options);
     Engine& engine = app_->engine();
     engine.SetQuietFrames(setup_.skipQuietFrames ? Engine::QuietFrames::Skip : Engine::QuietFrames::Note);
@@ -346,6 +368,7 @@ BattleReport Battle::Run() {
     report_.gameSeconds = engine.time().time;
     report_.frames = frame_;
     report_.quietFrames = engine.quietFrameCount();
+    WatchTheResultStand();
     invariants_.CheckSavedRecords(frame_);
     for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));
     return report_;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/GameManager.h"
+#include "data/MemorySaves.h"
 #include "platform/core/Engine.h"
 #include "platform/io/Resources.h"
 #include "sim/BattleRunner.h"
@@ -96,6 +97,7 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
     std::error_code ec;
     fs::remove_all(setup.dataDir, ec);
     fs::create_directories(setup.dataDir, ec);
+    MemorySaves::Forget(setup.dataDir);
 
     int64_t battle = 0;  // battles this player has played
     for (int level = o.firstLevel; level <= o.lastLevel; ++level) {

@@ -100,6 +100,8 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
     CheckCounts(GameManager::gameSaveData, "save", negative);
     for (const auto& n : negative) Report("save-negative", frame, n);
 
+    for (const auto& [rule, detail] : endChecks_.Check(gc)) Report(rule, frame, detail);
+
     // Deaths: `round` moves on by one per death, so it may be at most one past the round at
     // which the current monster was created; a new monster must follow exactly one death.
     const MonsterModule* m = gc.monster.get();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/BattleEndChecks.h"
+
 namespace lumora {
 class Card;
 class GameplayControl;
@@ -21,7 +23,9 @@ namespace lumora::sim {
 //  - hp and monsterHp are never negative; round is never above the number of enemies;
 //  - gameState is one of the states of the battle's transition table;
 //  - the save's power-up, coin and gem counts are never negative;
-//  - each monster dies at most once (its death moves `round` on by one).
+//  - each monster dies at most once (its death moves `round` on by one);
+//  - no battle both won and lost, no empty battle, no board that stops being playable
+//    (BattleEndChecks).
 class InvariantChecker {
 public:
     void Check(const GameplayControl& gc, long frame);
@@ -51,6 +55,7 @@ private:
     int roundAtMonster_ = 0;
     std::set<const MonsterModule*> seenMonsters_;
     std::vector<std::shared_ptr<MonsterModule>> keepAlive_;  // so addresses are never reused
+    BattleEndChecks endChecks_;
 };
 
 }  // namespace lumora::sim

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/GameManager.h"
+#include "data/MemorySaves.h"
 #include "sim/BattleRunner.h"
 #include "sim/WorkerPool.h"
 
@@ -41,6 +42,10 @@ Simulation::Simulation(SimOptions options, std::string assetsRoot)
     : options_(std::move(options)), assetsRoot_(std::move(assetsRoot)) {}
 
 Simulation::~Simulation() {
+    if (savesInMemory_) {
+        MemorySaves::SetActive(false);
+        MemorySaves::ForgetAll();
+    }
     if (ownsDir_ && !baseDir_.empty()) {
         std::error_code ec;
         fs::remove_all(baseDir_, ec);
@@ -58,6 +63,7 @@ void Simulation::ResetFreshDir(int worker) const {
     std::error_code ec;
     fs::remove_all(BattleDir(worker), ec);
     fs::create_directories(BattleDir(worker), ec);
+    MemorySaves::Forget(BattleDir(worker));
 }
 
 bool Simulation::Prepare(std::string* error) {
@@ -75,6 +81,12 @@ bool Simulation::Prepare(std::string* error) {
     if (auto err = GameManager::PrepareSaves(BattleDir(0))) {
         if (error) *error = *err;
         return false;
+    }
+    // Saves that are thrown away after the battle (or the campaign) need no files.
+    if (!options_.saveProgress) {
+        savesInMemory_ = true;
+        MemorySaves::SetActive(true);
+        MemorySaves::ForgetAll();
     }
     return true;
 }

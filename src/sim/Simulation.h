@@ -49,6 +49,7 @@ private:
     std::string assetsRoot_;
     std::string baseDir_;
     bool ownsDir_ = false;
+    bool savesInMemory_ = false;
     long frames_ = 0;
     int battles_ = 0;
     std::vector<CampaignReport> campaigns_;

@@ -2,6 +2,8 @@
 // run in the real play scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "combat/Character.h"
 #include "data/SaveStore.h"
 #include "frontend/AudioManager.h"
@@ -245,8 +247,10 @@ TEST_F(GameplayLifecycleTest, ProgressBarSlidesOneStepPerMonsterAndMarksTheEnd) 
     RunSeconds(1.0);
     EXPECT_EQ(gc().levelSlider->value(), 2.0f);
     EXPECT_EQ(gc().levelCompleteImage->sprite, gc().levelCompleteSprite);
+    EXPECT_NE(gc().levelCompleteImage->sprite, before) << "the end marker changes picture";
+    EXPECT_EQ(gc().levelCompleteImage->sprite.sheet, "Icons/ChestOpen");
+    EXPECT_TRUE(std::filesystem::exists(std::string(LUMORA_TEST_ASSETS_DIR) + "/Icons/ChestOpen.png"));
     EXPECT_EQ(gc().levelCompletText->color, Color::Black());
-    (void)before;
 }
 
 TEST_F(GameplayLifecycleTest, NextEnemyCreatesTheNextMonsterThenCompletesTheLevel) {

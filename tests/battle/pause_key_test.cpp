@@ -1,6 +1,6 @@
 // Esc in the real play scene: it pauses play through the pause popup and continues from it,
-// closes a question asked over the pause popup, and is ignored while the battle is not in play
-// (the deal, the intro, the win and lose popups).
+// closes a question asked over the pause popup, presses a tutorial panel's OK (top-most first),
+// and is ignored while the battle is not in play (the deal, the win and lose popups).
 #include <gtest/gtest.h>
 
 #include "battle/PlayReadyFixture.h"
@@ -51,14 +51,6 @@ TEST_F(PauseKeyTest, IgnoredOutsidePlay) {
     Esc();
     EXPECT_FALSE(Shown(gc().pausePopup));
 
-    // Over the intro of level 1.
-    engine().settings()->SetInt("Tutorial", 0);
-    LoadLevel(1);
-    ASSERT_TRUE(app().RunUntil([this] { return Shown(gc().introGO); }, 3.0));
-    GameManager::gameState = GameState::PLAYING;
-    Esc();
-    EXPECT_FALSE(Shown(gc().pausePopup));
-
     // Over the win and the lose popups.
     StartBoard();
     gc().LevelComplete();
@@ -69,6 +61,24 @@ TEST_F(PauseKeyTest, IgnoredOutsidePlay) {
     Esc();
     EXPECT_FALSE(Shown(gc().pausePopup));
     EXPECT_TRUE(Shown(gc().losePopup));
+}
+
+// Two tutorial panels open at once (the intro over a special's): each Esc is the OK of the
+// top-most one; game time stays stopped until the last is closed; no pause popup opens.
+TEST_F(PauseKeyTest, PressesTheTopTutorialsOkFirst) {
+    engine().settings()->SetInt("Tutorial", 0);
+    LoadLevel(1);
+    ASSERT_TRUE(app().RunUntil([this] { return Shown(gc().introGO); }, 3.0));
+    gc().iceTut->SetActive(true);  // as a special's first showing opens it
+    ASSERT_EQ(engine().time().timeScale, 0.0f);
+    Esc();
+    EXPECT_FALSE(Shown(gc().introGO));
+    EXPECT_TRUE(Shown(gc().iceTut));
+    EXPECT_EQ(engine().time().timeScale, 0.0f) << "another panel is still open";
+    Esc();
+    EXPECT_FALSE(Shown(gc().iceTut));
+    EXPECT_EQ(engine().time().timeScale, 1.0f);
+    EXPECT_FALSE(Shown(gc().pausePopup));
 }
 
 }  // namespace

@@ -227,8 +227,11 @@ TEST_F(ReadoutsTest, CardFacesShowTheirDamage) {
         const CardData* entry = GameManager::cardAtkData.Find(CardTypeName(c->type()));
         ASSERT_NE(entry, nullptr);
         const std::string expected = std::to_string(entry->attack);
-        if (c->type() == CardType::WARRIOR2) EXPECT_EQ(expected, "4");
-        if (c->type() == CardType::WARRIOR1) EXPECT_EQ(expected, "1");
+        if (c->type() == CardType::WARRIOR2) {
+            EXPECT_EQ(expected, "4");
+        } else if (c->type() == CardType::WARRIOR1) {
+            EXPECT_EQ(expected, "1");
+        }
         EXPECT_EQ(plate->GetComponent<Text>()->text, expected) << static_cast<int>(c->type());
     }
     EXPECT_GE(heroCards, 18);

@@ -103,6 +103,36 @@ TEST_F(RewardsTest, FirstWinPaysShowsThreeBoxesAndOffersTheDouble) {
     EXPECT_LT(coins->transform.localPosition.x, hearts->transform.localPosition.x);
 }
 
+// "Watch a short video" stands under a video offer and nowhere else: with the double offer after
+// a first win, the recollect offer after a repeat win, and not once the offer was used.
+TEST_F(RewardsTest, TheVideoHintShowsOnlyWithAVideoOffer) {
+    ads().rewardedOutcome = AdResult::Finished;
+    auto hintsShown = [&] {
+        std::vector<Text*> texts;
+        gc().winPopup->GetComponentsInChildren<Text>(texts);
+        int shown = 0;
+        for (Text* t : texts) shown += t->text == "Watch a short video" ? 1 : 0;
+        return shown;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int hints;
+    } steps[] = {
+        {"first win", [&] { Win(SeedNoBonus()); }, 1},
+        {"double watched", [&] { ASSERT_TRUE(Click("DoubleRewards")); }, 0},
+        {"second win", [&] { engine().LoadSceneNow("scn_play"); Win(SeedNoBonus()); }, 1},
+        {"recollect watched", [&] { ASSERT_TRUE(Click("RecollectRewards")); }, 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        RunFrames(1);
+        ASSERT_TRUE(Shown(gc().winPopup));
+        EXPECT_EQ(hintsShown(), s.hints);
+    }
+}
+
 TEST_F(RewardsTest, SecondWinShowsThemCollectedAndPaysNothing) {
     Win(SeedNoBonus());
     engine().LoadSceneNow("scn_play");  // play it again

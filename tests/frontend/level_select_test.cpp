@@ -203,6 +203,34 @@ TEST_F(LevelSelectTest, PopupDescribesTheLevelFromItsRecords) {
     EXPECT_EQ(PopupText("GameModeText"), "Moves Level");
 }
 
+// Coin and gem amounts in the reward boxes read with thousands separators, doubled ones too;
+// hit points stay a plain count with its "+".
+TEST_F(LevelSelectTest, RewardBoxesShowCoinsAndGemsWithThousandsSeparators) {
+    GameManager::SaveLevelCoins(1, 1050, 1200);
+    GameManager::SaveLevelCoins(2, 999, 7);
+    GameManager::gameSaveData.maxLevel = 3;
+    GameManager::SaveGameData();
+    OpenLevelSelect();
+    const struct {
+        int level;
+        const char *coins, *gems, *doubledCoins;
+    } cases[] = {{1, "1,050", "1,200", "2,100"}, {2, "999", "7", "1,998"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(Tap(ButtonObject(c.level)));
+        RunFrames(1);
+        const auto& boxes = Popup()->FindChild("RewardTransform")->children();
+        ASSERT_EQ(boxes.size(), 3u);
+        auto amount = [&](size_t i) { return boxes[i]->FindChild("RewardAmount")->GetComponent<Text>()->text; };
+        EXPECT_EQ(amount(0), c.coins);
+        EXPECT_EQ(amount(1), c.gems);
+        EXPECT_EQ(amount(2), "+2");
+        boxes[0]->GetComponent<RewardItem>()->DoubleReward();
+        EXPECT_EQ(amount(0), c.doubledCoins);
+        ASSERT_TRUE(Tap(Popup()->FindChild("CloseButton")));
+    }
+}
+
 TEST_F(LevelSelectTest, OpeningTwoPopupsThenPlayStartsOnlyTheSecondLevel) {
     WinLevels(1);
     OpenLevelSelect();

@@ -144,6 +144,55 @@ TEST_F(SettingsPanelTest, ShareHandsTheMessageAndTheLinkToTheSheetAndLogsTheResu
     EXPECT_EQ(log().Count("Share Sheet was closed. Result code: Failed"), 1);
 }
 
+// A sheet that shows nothing itself (the desktop's clipboard copy) gets a short notice beside the
+// share button: 2 s of real time (game time stopped changes nothing), a second share while it
+// shows keeps it up 2 s from then, closing the panel takes it down, and a sheet that speaks for
+// itself (or a failed share) gets none.
+TEST_F(SettingsPanelTest, ACopyToTheClipboardShowsAShortCopiedNotice) {
+    SettingsManager& s = EnterMenu();
+    ASSERT_TRUE(s.shareNotice);
+    auto shown = [&] { return s.shareNotice->gameObject()->activeInHierarchy(); };
+    ASSERT_TRUE(Tap(engine().Find("SettingsButton")));
+    GameObject* share = s.settingsPanel->Find("ShareButton");
+
+    ASSERT_TRUE(Tap(share));
+    EXPECT_FALSE(shown()) << "a native sheet speaks for itself";
+
+    sheet().notice = "Copied";
+    engine().time().timeScale = 0.0f;
+    ASSERT_TRUE(Tap(share));
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(s.shareNotice->text, "Copied");
+    RunSeconds(1.9);
+    EXPECT_TRUE(shown());
+    RunSeconds(0.2);
+    EXPECT_FALSE(shown()) << "gone after 2 s of real time";
+
+    // Shared again 1.5 s into the notice: the first one's end does not take the second down.
+    ASSERT_TRUE(Tap(share));
+    RunSeconds(1.5);
+    ASSERT_TRUE(Tap(share));
+    RunSeconds(1.0);
+    EXPECT_TRUE(shown()) << "2.5 s after the first share, 1 s after the second";
+    RunSeconds(1.1);
+    EXPECT_FALSE(shown());
+
+    // Closing the panel takes the notice with it; reopened later, it is not there.
+    ASSERT_TRUE(Tap(share));
+    ASSERT_TRUE(Tap(s.settingsPanel->Find("CloseButton")));
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(Tap(engine().Find("SettingsButton")));
+    EXPECT_FALSE(shown());
+    RunSeconds(2.5);
+    EXPECT_FALSE(shown());
+
+    // A share that fails says nothing.
+    engine().services()->share.reset();
+    ASSERT_TRUE(Tap(share));
+    EXPECT_FALSE(shown());
+    engine().time().timeScale = 1.0f;
+}
+
 TEST_F(SettingsPanelTest, OneSharingManagerLivesAcrossScenes) {
     EnterMenu();
     SharingManager* first = SharingManager::instance.get();

@@ -76,6 +76,21 @@ TEST(AudioModelTest, ClipDataRoundTripsAndReadsSilencePastTheEnd) {
     EXPECT_FALSE(clip->GetData(out, -1));
 }
 
+// A clip nothing was written to is silence of its length without holding a sample (a headless
+// run creates every clip of the game so); the first write gives it its samples.
+TEST(AudioModelTest, AClipIsSilentWithoutSamplesUntilWritten) {
+    auto clip = AudioClip::Create("music", 44100 * 60, 2, 44100);
+    EXPECT_TRUE(clip->data().empty());
+    EXPECT_FLOAT_EQ(clip->length(), 60.0f);
+    std::vector<float> out(4, 9.0f);
+    ASSERT_TRUE(clip->GetData(out, 1000));
+    EXPECT_EQ(out, std::vector<float>(4, 0.0f));
+    ASSERT_TRUE(clip->SetData({0.25f, -0.25f}, 10));
+    EXPECT_EQ(clip->data().size(), 44100u * 60 * 2);
+    ASSERT_TRUE(clip->GetData(out, 9));
+    EXPECT_EQ(out, (std::vector<float>{0.0f, 0.0f, 0.25f, -0.25f}));
+}
+
 TEST(AudioModelTest, MixerGainsFromDecibelsWithSilenceFloor) {
     AudioMixer m;
     EXPECT_FLOAT_EQ(m.Gain("MusicVol"), 1.0f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "data/GameManager.h"
@@ -107,6 +108,23 @@ TEST(Simulation, SaveProgressKeepsWhatTheBattlesEarn) {
     std::vector<BattleReport> newGame;
     Output(Options(fresh.path(), 2, 2, 1), &newGame);
     EXPECT_GT(reports[0].monsters.front().hp, newGame[0].monsters.front().hp);
+}
+
+// Each seed moves the clock's start, and the deal reseeds from the clock: 100 seeds give 100
+// different first boards (a deal is 25 kinds in row order).
+TEST(Simulation, HundredSeedsGiveHundredDifferentFirstDeals) {
+    lumora::test::TempDir dir;
+    SimOptions o = Options(dir.path(), 1, 1, 100);
+    o.gameSecondsCap = 0.5;  // the board is dealt in the first frames; the rest is not needed
+    std::vector<BattleReport> reports;
+    Output(o, &reports);
+    ASSERT_EQ(reports.size(), 100u);
+    std::set<std::string> deals;
+    for (const BattleReport& r : reports) {
+        EXPECT_EQ(std::count(r.firstDeal.begin(), r.firstDeal.end(), ','), 24) << r.firstDeal;
+        deals.insert(r.firstDeal);
+    }
+    EXPECT_EQ(deals.size(), 100u);
 }
 
 // The whole output (battle lines, summary, campaign line) of a run with the given number of jobs.

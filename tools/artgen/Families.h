@@ -9,6 +9,7 @@ inline constexpr int kCardW = 180;
 inline constexpr int kCardH = 240;
 
 void addCardJobs(JobList& jobs);
+void addFxJobs(JobList& jobs);
 void addArmourJobs(JobList& jobs);
 void addWeaponJobs(JobList& jobs);
 void addHairJobs(JobList& jobs);

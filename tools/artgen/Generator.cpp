@@ -15,6 +15,7 @@ JobList allJobs() {
     JobList jobs;
     addFontJobs(jobs);
     addCardJobs(jobs);
+    addFxJobs(jobs);
     addArmourJobs(jobs);
     addWeaponJobs(jobs);
     addHairJobs(jobs);

@@ -41,6 +41,27 @@ void bleedIcon(cairo_t* cr, double size) {
     sym::drop(cr, kC + 28, kC - 22, size * 0.45, pal::bleeding.lighter(0.1));
 }
 
+// The level's chest once the level is won: the lid thrown back, gold heaped inside.
+void openChest(cairo_t* cr) {
+    const Color wood = Color::hex(0x9A5B2C);
+    polygon(cr, {Pt{24, 58}, Pt{104, 58}, Pt{96, 20}, Pt{32, 20}});
+    fillGradientStroke(cr, 20, 58, wood.darker(0.35), wood.darker(0.1), pal::outline, 4);
+    ellipse(cr, kC, 58, 42, 14);
+    setRadial(cr, kC, 52, 4, 44, pal::gold.lighter(0.45), pal::gold);
+    cairo_fill(cr);
+    sym::coin(cr, 46, 50, 30);
+    sym::coin(cr, 80, 48, 30);
+    sym::coin(cr, 63, 40, 32);
+    roundRect(cr, 20, 60, 88, 44, 5);
+    fillGradientStroke(cr, 60, 104, wood.lighter(0.1), wood.darker(0.25), pal::outline, 4);
+    for (double x : {30.0, 88.0}) {
+        cairo_rectangle(cr, x, 60, 10, 44);
+        fillStroke(cr, pal::gold, pal::outline, 3);
+    }
+    roundRect(cr, 54, 64, 20, 22, 4);
+    fillStroke(cr, pal::gold.lighter(0.2), pal::outline, 3);
+}
+
 void addIcon(JobList& jobs, const std::string& name, std::function<void(cairo_t*)> draw) {
     const std::string path = "Icons/" + name;
     jobs.push_back({path, [path, draw](const AssetSink& sink) {
@@ -99,6 +120,7 @@ void addIconJobs(JobList& jobs) {
     addIcon(jobs, "Gem", [](cairo_t* cr) { sym::gemStone(cr, kC, kC, 112, pal::gem); });
     addIcon(jobs, "Heart", [](cairo_t* cr) { sym::heart(cr, kC, kC + 4, 112, pal::health); });
     addIcon(jobs, "Chest", [](cairo_t* cr) { sym::chest(cr, kC, kC + 4, 114); });
+    addIcon(jobs, "ChestOpen", [](cairo_t* cr) { openChest(cr); });
     addIcon(jobs, "Shield", [](cairo_t* cr) { sym::shield(cr, kC, kC, 110, pal::steel); });
     addIcon(jobs, "Pause", [](cairo_t* cr) { sym::pauseBars(cr, kC, kC, 100); });
     addIcon(jobs, "Timer", [](cairo_t* cr) { sym::hourglass(cr, kC, kC, 108); });

@@ -8,7 +8,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int 
     c->samples_ = samples < 0 ? 0 : samples;
     c->channels_ = channels < 1 ? 1 : channels;
     c->frequency_ = frequency < 1 ? 1 : frequency;
-    c->data_.assign(static_cast<size_t>(c->samples_) * c->channels_, 0.0f);
+    // Silent until something is set: a headless run keeps only the length of every clip, and
+    // zero-filling them all cost megabytes per engine.
     return c;
 }
 
@@ -22,6 +23,7 @@ bool AudioClip::GetData(std::vector<float>& data, int offsetSamples) const {
 bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     if (offsetSamples < 0) return false;
     const size_t start = static_cast<size_t>(offsetSamples) * channels_;
+    if (data_.empty()) data_.assign(static_cast<size_t>(samples_) * channels_, 0.0f);
     for (size_t i = 0; i < data.size() && start + i < data_.size(); ++i) data_[start + i] = data[i];
     return true;
 }

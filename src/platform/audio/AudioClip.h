@@ -20,6 +20,7 @@ public:
     bool GetData(std::vector<float>& data, int offsetSamples) const;
     // Copies data in starting at frame `offsetSamples`; values past the end are dropped.
     bool SetData(const std::vector<float>& data, int offsetSamples);
+    // The samples; empty while the clip is all silence (nothing was ever set).
     const std::vector<float>& data() const { return data_; }
     // A clip whose samples live on disk and are decoded by the audio backend (headless keeps only
     // the length from the sidecar).

@@ -33,7 +33,7 @@ bool Engine::Runs(const Component* c) {
     return c && c->started_ && c->enabled && !c->destroyed_ && c->gameObject_->activeInHierarchy();
 }
 
-void Engine::SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
+void Engine::SetResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
 void Engine::SetSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
 void Engine::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
 

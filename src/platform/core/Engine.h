@@ -62,7 +62,8 @@ public:
     Resources* resources() const { return resources_.get(); }
     Settings* settings() const { return settings_.get(); }
     Services* services() const { return services_.get(); }
-    void SetResources(std::unique_ptr<Resources> r);
+    // Resources hold no game state, so engines one after another may share one (read once).
+    void SetResources(std::shared_ptr<Resources> r);
     void SetSettings(std::unique_ptr<Settings> s);
     void SetServices(std::unique_ptr<Services> s);
 
@@ -159,7 +160,7 @@ private:
     TweenManager tweens_;
     Input input_;
     AudioMixer mixer_;
-    std::unique_ptr<Resources> resources_;
+    std::shared_ptr<Resources> resources_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Services> services_;
     bool quitRequested_ = false;

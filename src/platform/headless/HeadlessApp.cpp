@@ -9,7 +9,10 @@ namespace lumora {
 HeadlessApp::HeadlessApp(const Options& options) : clock_(options.startTicks), dataDir_(options.dataDir) {
     engine_ = std::make_unique<Engine>(clock_);
     engine_->SetSettings(std::make_unique<Settings>(dataDir_));
-    if (!options.assetsRoot.empty()) engine_->SetResources(std::make_unique<Resources>(options.assetsRoot));
+    if (options.resources)
+        engine_->SetResources(options.resources);
+    else if (!options.assetsRoot.empty())
+        engine_->SetResources(std::make_unique<Resources>(options.assetsRoot));
     auto services = std::make_unique<Services>();
     auto analytics = std::make_unique<LocalAnalytics>(dataDir_ + "/events.jsonl", &clock_);
     analytics_ = analytics.get();

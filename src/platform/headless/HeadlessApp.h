@@ -8,6 +8,7 @@
 namespace lumora {
 
 class LocalAnalytics;
+class Resources;
 
 // The engine without a window: a manual clock stepped at a fixed rate (60 frames per second
 // unless set), as fast as the machine allows. Used by the tests, the simulator and the headless game runner.
@@ -17,6 +18,8 @@ public:
         std::string dataDir;     // required: save files and settings live here
         std::string assetsRoot;  // resources; empty = no resources
         int64_t startTicks = ManualClock::kDefaultStartTicks;
+        // When set, used instead of reading assetsRoot anew (one set of assets for many engines).
+        std::shared_ptr<Resources> resources;
     };
     explicit HeadlessApp(const Options& options);
     ~HeadlessApp();

@@ -7,6 +7,8 @@ namespace lumora {
 class ClipboardShareSheet final : public ShareSheet {
 public:
     bool Share(const std::string& text, const std::string& link) override;
+    // The clipboard shows nothing by itself, so the game says it.
+    std::string DoneNotice() const override { return "Copied"; }
 };
 
 }  // namespace lumora

@@ -9,6 +9,7 @@
 #include "platform/io/Resources.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Slider.h"
@@ -118,6 +119,7 @@ void Renderer::Draw(const Engine& engine, const Rect* focus) {
     overlays_.clear();
     engine.Walk([&](GameObject& o) {
         bool placed = false;
+        bool dim = false;
         Placement p;
         for (const auto& c : o.components()) {
             if (!c->enabled) continue;
@@ -133,13 +135,16 @@ void Renderer::Draw(const Engine& engine, const Rect* focus) {
             if (!placed) {
                 p = Place(o);
                 placed = true;
+                const ControlLook look = LookOf(o);
+                dim = look == ControlLook::Dimmed;
+                if (look == ControlLook::Selected) DrawSelectedMark(p);
             }
             if (image)
-                DrawImage(engine, *image, p);
+                DrawImage(engine, *image, p, dim);
             else if (slider)
-                DrawSlider(*slider, p);
+                DrawSlider(*slider, p, dim);
             else
-                DrawText(*text, p);
+                DrawText(*text, p, dim);
         }
     });
 
@@ -152,12 +157,19 @@ void Renderer::Draw(const Engine& engine, const Rect* focus) {
     texts_->EndFrame(engine.time().frameCount);
 }
 
-void Renderer::DrawImage(const Engine& engine, const Image& image, const Placement& p) {
-    if (p.w <= 0 || p.h <= 0 || image.color.a <= 0) return;
+void Renderer::DrawSelectedMark(const Placement& p) {
+    // Behind the button: its picture covers the middle, the gold shows around it.
+    const float m = kSelectedMarkWidth * letterbox_.scale();
+    Fill(p.x - m, p.y - m, p.w + 2 * m, p.h + 2 * m, kSelectedMark, p);
+}
+
+void Renderer::DrawImage(const Engine& engine, const Image& image, const Placement& p, bool dim) {
+    const Color colour = dim ? Dimmed(image.color) : image.color;
+    if (p.w <= 0 || p.h <= 0 || colour.a <= 0) return;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
     if (image.sprite.Empty()) {
-        Fill(p.x, p.y, p.w * fill, p.h, image.color, p);
+        Fill(p.x, p.y, p.w * fill, p.h, colour, p);
         return;
     }
     TextureCache::Resolved res;
@@ -182,13 +194,13 @@ void Renderer::DrawImage(const Engine& engine, const Image& image, const Placeme
     const int border = std::min({info.border, info.w / 2, info.h / 2});
     if (border > 0) {
         DrawNineSlice(res.texture, info.x, info.y, info.w, info.h, border, x, y, w * fill, h,
-                      border * std::min(p.scale, p.scaleY), image.color, p);
+                      border * std::min(p.scale, p.scaleY), colour, p);
         return;
     }
     // A bar fill shows the left share of the picture over the left share of the rectangle.
     SDL_Rect src{info.x, info.y, std::max(1, static_cast<int>(std::lround(info.w * fill))), info.h};
     int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    Quad(res.texture, &src, x, y, w * fill, h, image.color, p, flip);
+    Quad(res.texture, &src, x, y, w * fill, h, colour, p, flip);
 }
 
 void Renderer::DrawNineSlice(SDL_Texture* tex, int sx, int sy, int sw, int sh, int b, float x, float y, float w,
@@ -224,15 +236,16 @@ void Renderer::DrawNineSlice(SDL_Texture* tex, int sx, int sy, int sw, int sh, i
         }
 }
 
-void Renderer::DrawSlider(const Slider& slider, const Placement& p) {
+void Renderer::DrawSlider(const Slider& slider, const Placement& p, bool dim) {
     if (p.w <= 0 || p.h <= 0) return;
-    Fill(p.x, p.y, p.w, p.h, slider.backColor, p);
+    Fill(p.x, p.y, p.w, p.h, dim ? Dimmed(slider.backColor) : slider.backColor, p);
     const float share = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
-    if (share > 0) Fill(p.x, p.y, p.w * share, p.h, slider.fillColor, p);
+    if (share > 0) Fill(p.x, p.y, p.w * share, p.h, dim ? Dimmed(slider.fillColor) : slider.fillColor, p);
 }
 
-void Renderer::DrawText(const Text& text, const Placement& p) {
-    if (text.text.empty() || text.color.a <= 0) return;
+void Renderer::DrawText(const Text& text, const Placement& p, bool dim) {
+    const Color colour = dim ? Dimmed(text.color) : text.color;
+    if (text.text.empty() || colour.a <= 0) return;
     // Glyphs are rendered at the canvas scale and stretched by the object's own scale, so a
     // label that grows or shrinks in a tween keeps one texture.
     const int px = std::max(4, static_cast<int>(std::lround(text.fontSize * letterbox_.scale())));
@@ -251,7 +264,7 @@ void Renderer::DrawText(const Text& text, const Placement& p) {
     if (p.w > 0 && text.align == TextAlign::Left) x = p.x;
     if (p.w > 0 && text.align == TextAlign::Right) x = p.x + p.w - w;
     const float y = p.cy - h * 0.5f;
-    Quad(label.texture, nullptr, x, y, w, h, text.color, p);
+    Quad(label.texture, nullptr, x, y, w, h, colour, p);
 }
 
 void Renderer::DrawOverlay(const Engine& engine, const Overlay& overlay) {

@@ -23,8 +23,9 @@ class TextureCache;
 
 // Draws the engine's tree, in drawing order, into the letter-boxed canvas of an SDL renderer:
 // each active object's Image, Slider and Text components in the order they sit on it (rotated
-// about the object's centre and mirrored by a negative scale), then the keyboard focus frame,
-// then every Overlay across the whole window. A sprite that cannot be drawn is a magenta box.
+// about the object's centre and mirrored by a negative scale; dimmed on a button that cannot be
+// pressed, a gold mark behind a selected one), then the keyboard focus frame, then every
+// Overlay across the whole window. A sprite that cannot be drawn is a magenta box.
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, std::string assetsRoot);
@@ -50,9 +51,11 @@ public:
 private:
     struct Placement;
     Placement Place(const GameObject& o) const;
-    void DrawImage(const Engine& engine, const Image& image, const Placement& p);
-    void DrawSlider(const Slider& slider, const Placement& p);
-    void DrawText(const Text& text, const Placement& p);
+    // `dim`: the object sits on a button that cannot be pressed (ControlLook.h).
+    void DrawImage(const Engine& engine, const Image& image, const Placement& p, bool dim);
+    void DrawSlider(const Slider& slider, const Placement& p, bool dim);
+    void DrawText(const Text& text, const Placement& p, bool dim);
+    void DrawSelectedMark(const Placement& p);
     void DrawOverlay(const Engine& engine, const Overlay& overlay);
     void DrawFocus(const Rect& canvasRect);
     void DrawNineSlice(SDL_Texture* tex, int sx, int sy, int sw, int sh, int border, float x, float y, float w, float h,

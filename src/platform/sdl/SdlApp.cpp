@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/WindowFit.h"
+#include "platform/ui/FrameFingerprint.h"
 #include "platform/services/Services.h"
 
 namespace lumora {
@@ -67,6 +69,7 @@ SdlApp::SdlApp(Options options) : options_(std::move(options)) {
 }
 
 SdlApp::~SdlApp() {
+    if (framesStepped_ > 0) Log::Info("sdl: {} frames stepped, {} frames drawn", framesStepped_, framesDrawn_);
     audio_.reset();
     // The engine's objects go before the window, so nothing outlives what it was drawn with.
     engine_.reset();
@@ -248,6 +251,15 @@ void SdlApp::PumpEvents() {
                 if (changed && !fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
                     chosenSize_ = now;
             }
+            // Shown again, uncovered or resized: what was presented may be gone.
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: redraw_ = true; break;
+                default: break;
+            }
             continue;
         }
         input_->Handle(e, renderer_->letterbox(), PointScale(), WindowPoints());
@@ -270,6 +282,7 @@ void SdlApp::SetFullscreen(bool on) {
     }
     fullscreen_ = on;
     renderer_->UpdateViewport();
+    redraw_ = true;
 }
 
 void SdlApp::Frame(bool capture) {
@@ -278,37 +291,51 @@ void SdlApp::Frame(bool capture) {
     if (options_.fixedFrameSeconds > 0 && presented_) manualClock_.Advance(options_.fixedFrameSeconds);
     PumpEvents();
     engine_->Step();
+    ++framesStepped_;
     audio_->Update(*engine_, engine_->time().unscaledDeltaTime);
     Rect focusRect;
     const bool framed = focus_->FrameRect(focusRect);
-    renderer_->Draw(*engine_, framed ? &focusRect : nullptr);
-    if (capture) {
-        const Vec2 size = drawableSize();
-        capture_.width = static_cast<int>(size.x);
-        capture_.height = static_cast<int>(size.y);
-        capture_.pixels.assign(static_cast<size_t>(capture_.width) * capture_.height, 0);
-        if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.pixels.data(),
-                                 capture_.width * 4) != 0) {
-            Log::Warn("sdl: cannot read the frame back ({})", SDL_GetError());
-            capture_ = Capture{};
+    // A frame that would draw the same pixels as the one on screen is not drawn: a still menu or
+    // an open panel then costs one engine step a refresh.
+    const Vec2 output = drawableSize();
+    const uint64_t fingerprint = FrameFingerprint(*engine_, static_cast<int>(output.x), static_cast<int>(output.y),
+                                                  framed ? &focusRect : nullptr);
+    const bool draw = capture || redraw_ || !presented_ || fingerprint != lastFingerprint_;
+    if (draw) {
+        redraw_ = false;
+        lastFingerprint_ = fingerprint;
+        ++framesDrawn_;
+        renderer_->Draw(*engine_, framed ? &focusRect : nullptr);
+        if (capture) {
+            capture_.width = static_cast<int>(output.x);
+            capture_.height = static_cast<int>(output.y);
+            capture_.pixels.assign(static_cast<size_t>(capture_.width) * capture_.height, 0);
+            if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, capture_.pixels.data(),
+                                     capture_.width * 4) != 0) {
+                Log::Warn("sdl: cannot read the frame back ({})", SDL_GetError());
+                capture_ = Capture{};
+            }
+        }
+        SDL_RenderPresent(sdlRenderer_);
+        // A software OpenGL (Mesa's llvmpipe: offscreen, Xvfb, no GPU) queues frames for its
+        // rasteriser threads without bound when nothing waits for the display: memory grew past
+        // 1.5 GB in a minute of battle. Waiting for each frame's drawing keeps it flat (~145 MB).
+        if (glFinish_) glFinish_();
+        if (!presented_) {
+            presented_ = true;
+            firstFrameSeconds_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();
+            Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
         }
     }
-    SDL_RenderPresent(sdlRenderer_);
-    // A software OpenGL (Mesa's llvmpipe: offscreen, Xvfb, no GPU) queues frames for its
-    // rasteriser threads without bound when nothing waits for the display: memory grew past
-    // 1.5 GB in a minute of battle. Waiting for each frame's drawing keeps it flat (~145 MB).
-    if (glFinish_) glFinish_();
-    if (!presented_) {
-        presented_ = true;
-        firstFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startTime).count();
-        Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
-    }
-    // Without vsync an interactive window would spin: hold it to the display's rate. A fixed
-    // step (screenshots, benchmarks) runs flat out.
-    if (!options_.vsync && options_.fixedFrameSeconds <= 0) {
-        const double budget = 1.0 / refreshRate_;
-        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    // An interactive window holds to the display's rate whenever the frame came back sooner:
+    // without vsync, with a vsync the driver does not honour (offscreen, some compositors), and
+    // on every frame that was not drawn. A fixed step (screenshots, tests, benchmarks) runs flat
+    // out.
+    if (options_.fixedFrameSeconds <= 0) {
+        const auto due = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(1.0 / refreshRate_));
+        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
     }
 }
 

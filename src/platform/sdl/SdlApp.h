@@ -79,8 +79,11 @@ public:
     // Opens if needed, calls setup, renders `frames` frames and writes the last one to a PNG.
     bool RunFramesAndScreenshot(int frames, const std::string& pngPath, const std::function<void(Engine&)>& setup = {});
 
-    // One frame: events, engine step, audio, draw, present. `capture` reads the drawn pixels
-    // back (before presenting) into lastCapture().
+    // One frame: events, engine step, audio, then draw and present only when something on
+    // screen changed (FrameFingerprint) or the window asked for it; an interactive window then
+    // waits out the rest of the display's refresh period, so a still screen costs next to
+    // nothing. `capture` always draws and reads the pixels back (before presenting) into
+    // lastCapture().
     void Frame(bool capture = false);
     void RunFrames(int frames, bool captureLast = false);
     const Capture& lastCapture() const { return capture_; }
@@ -120,6 +123,9 @@ public:
     std::string rendererName() const;
     // Seconds from startTime to the first presented frame (< 0 before it).
     double firstFrameSeconds() const { return firstFrameSeconds_; }
+    // Frames stepped, and of those the ones drawn and presented.
+    long framesStepped() const { return framesStepped_; }
+    long framesDrawn() const { return framesDrawn_; }
 
 private:
     void PumpEvents();
@@ -145,6 +151,10 @@ private:
     bool presented_ = false;
     double firstFrameSeconds_ = -1.0;
     int refreshRate_ = 60;
+    bool redraw_ = true;  // the window's contents were lost or resized: draw whatever the digest says
+    uint64_t lastFingerprint_ = 0;
+    long framesStepped_ = 0;
+    long framesDrawn_ = 0;
     void (*glFinish_)() = nullptr;  // OpenGL renderers: waits for the frame's drawing
     Capture capture_;
 };

@@ -8,9 +8,12 @@ namespace lumora {
 
 // A tappable control. Clicks reach the listeners only while it is interactable, enabled and
 // its object active. Listeners may be added and all removed, as the game rewires buttons.
+// The window draws a button that is not interactable dimmed, and a selected one (the open tab
+// of a group) with a mark (see ControlLook.h).
 class Button : public Component {
 public:
     bool interactable = true;
+    bool selected = false;
 
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }

@@ -1,0 +1,263 @@
+#include "battle/BattleFeel.h"
+
+#include <cmath>
+
+#include "battle/Card.h"
+#include "battle/FxSprite.h"
+#include "battle/GameplayControl.h"
+#include "combat/Character.h"
+#include "combat/CritHpLoseEffect.h"
+#include "data/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+
+namespace lumora {
+
+namespace {
+
+Vec3 At(const Ref<Character>& c) { return c ? c->gameObject()->WorldPosition() : Vec3{}; }
+
+// The hits these effects decorate run on real time (a hit on its way lands through a pause or
+// a popup), so the effects do too.
+FxSprite* Fx(GameObject* layer, const std::string& sheet, Vec2 size, Vec2 at) {
+    FxSprite* fx = FxSprite::Spawn(layer, sheet, size, at);
+    if (fx) fx->realTime = true;
+    return fx;
+}
+
+}  // namespace
+
+void BattleFeel::Start() {
+    if (GameObject* p = party.get()) partyBase_ = p->transform.localPosition;
+    if (GameplayControl* gc = control.get(); gc && gc->monsterPos) monsterBase_ = gc->monsterPos->transform.localPosition;
+}
+
+void BattleFeel::OnDestroy() { Rest(); }
+
+Vec3 BattleFeel::MonsterAt() const {
+    const GameplayControl* gc = control.get();
+    return gc && gc->monsterPos ? gc->monsterPos->WorldPosition() : Vec3{};
+}
+
+void BattleFeel::HeroAttack(int hero) {
+    GameplayControl* gc = control.get();
+    GameObject* fxLayer = layer.get();
+    if (!gc || !fxLayer) return;
+    ++attacks[static_cast<size_t>(hero)];
+    const Vec3 m = MonsterAt();
+    switch (hero) {
+        case 0: {  // the warrior's swing: a blade trail sweeping down across his front
+            const Vec3 w = At(gc->warrior);
+            FxSprite* fx = Fx(fxLayer, "Fx/Slash", {240, 150}, {w.x + 90, w.y + 40});
+            fx->to = {w.x + 130, w.y + 10};
+            fx->rotationFrom = 40.0f;
+            fx->rotationTo = -70.0f;
+            fx->alphaFrom = 1.0f;
+            fx->alphaTo = 0.0f;
+            fx->duration = 0.35f;
+            // and its cut on the monster as the hit lands
+            FxSprite* cut = Fx(fxLayer, "Fx/Slash", {260, 160}, {m.x, m.y});
+            cut->rotationFrom = 30.0f;
+            cut->rotationTo = -40.0f;
+            cut->scaleFrom = 0.8f;
+            cut->scaleTo = 1.1f;
+            cut->delay = kHitDelay - 0.15f;
+            cut->duration = 0.3f;
+            break;
+        }
+        case 1: {  // the archer's arrow, in flight until the hit
+            const Vec3 a = At(gc->archer);
+            FxSprite* fx = Fx(fxLayer, "Fx/Arrow", {150, 44}, {a.x + 60, a.y + 30});
+            fx->to = {m.x - 40, m.y};
+            fx->arc = 70.0f;
+            fx->rotationFrom = 12.0f;
+            fx->rotationTo = -12.0f;
+            fx->alphaFrom = fx->alphaTo = 1.0f;
+            fx->duration = kHitDelay;
+            break;
+        }
+        case 2: {  // the axeman's chop, coming down on the monster as the hit lands
+            FxSprite* fx = Fx(fxLayer, "Fx/Chop", {280, 180}, {m.x - 20, m.y + 120});
+            fx->to = {m.x, m.y - 10};
+            fx->rotationFrom = -60.0f;
+            fx->rotationTo = 50.0f;
+            fx->scaleFrom = 0.8f;
+            fx->scaleTo = 1.15f;
+            fx->alphaFrom = 0.9f;
+            fx->alphaTo = 0.0f;
+            fx->delay = kHitDelay - 0.3f;
+            fx->duration = 0.4f;
+            break;
+        }
+        default: break;
+    }
+}
+
+void BattleFeel::PowerUp(int which) {
+    GameplayControl* gc = control.get();
+    GameObject* fxLayer = layer.get();
+    if (!gc || !fxLayer) return;
+    ++powerUps[static_cast<size_t>(which)];
+    const Vec3 m = MonsterAt();
+    const Vec3 p = party ? party->WorldPosition() : Vec3{};
+    const Vec3 board = gc->boardBackground ? gc->boardBackground->WorldPosition() : Vec3{0, -450, 0};
+    const Vec3 at = which == 2 ? p : which == 3 ? m : board;
+    const char* sheet = which == 3 ? "Fx/Spark" : "Fx/Sparkle";
+    const int count = which == 3 ? 1 : 8;
+    const float spread = which == 2 ? 200.0f : which == 3 ? 0.0f : 380.0f;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        FxSprite* fx = Fx(fxLayer, sheet, which == 3 ? Vec2{320, 320} : Vec2{80, 80}, {at.x, at.y});
+        fx->to = {at.x + spread * std::cos(a), at.y + spread * 0.8f * std::sin(a) + (which == 2 ? 80.0f : 0.0f)};
+        fx->scaleFrom = 0.4f;
+        fx->scaleTo = which == 3 ? 1.6f : 1.1f;
+        fx->rotationTo = 120.0f;
+        fx->delay = 0.03f * static_cast<float>(i);
+        fx->duration = 0.7f;
+    }
+}
+
+void BattleFeel::Shake() {
+    ++shakes;
+    shakeLeft_ = kShakeSeconds;
+}
+
+void BattleFeel::Rest() {
+    shakeLeft_ = 0.0f;
+    if (GameObject* p = party.get()) p->transform.localPosition = partyBase_;
+    if (GameplayControl* gc = control.get(); gc && gc->monsterPos) gc->monsterPos->transform.localPosition = monsterBase_;
+}
+
+Component::FrameWork BattleFeel::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc || !layer.get()) return FrameWork::Idle;
+    const Ref<Character>* heroes[] = {&gc->warrior, &gc->archer, &gc->mage};
+    for (int i = 0; i < 3; ++i) {
+        const Character* c = heroes[i]->get();
+        const Animator* a = c ? c->animator.get() : nullptr;
+        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
+    }
+    const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
+    if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
+    size_t cards = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        ++cards;
+        auto it = lastTypes_.find(c);
+        if (it == lastTypes_.end() || it->second != c->type()) return FrameWork::Acts;
+    }
+    if (cards != lastTypes_.size()) return FrameWork::Acts;
+    if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+}
+
+void BattleFeel::Update() {
+    GameplayControl* gc = control.get();
+    GameObject* fxLayer = layer.get();
+    if (!gc || !fxLayer) return;
+
+    // Heroes starting an attack.
+    const Ref<Character>* heroes[] = {&gc->warrior, &gc->archer, &gc->mage};
+    for (int i = 0; i < 3; ++i) {
+        // The figure's attack flag: raised by the attack, lowered by the figure when its swing
+        // or shot ends.
+        const Character* c = heroes[i]->get();
+        const Animator* a = c ? c->animator.get() : nullptr;
+        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        if (now && !last_[static_cast<size_t>(i)]) HeroAttack(i);
+        last_[static_cast<size_t>(i)] = now;
+    }
+
+    // The monster's hit points dropping: a spark, and a shake for a critical or a boss.
+    const int hp = gc->monsterHp();
+    const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
+    if (lastMonsterHp_ >= 0 && hp < lastMonsterHp_) {
+        ++sparks;
+        const Vec3 m = MonsterAt();
+        FxSprite* fx = Fx(fxLayer, "Fx/Spark", {170, 170}, {m.x - 20, m.y});
+        fx->scaleFrom = 0.4f;
+        fx->scaleTo = 1.3f;
+        fx->rotationTo = 40.0f;
+        fx->duration = 0.3f;
+        const bool boss = gc->levelData && gc->round < static_cast<int>(gc->levelData->enemies.size()) &&
+                          gc->levelData->enemies[static_cast<size_t>(gc->round)].enemieTiers == EnemieTiers::boss;
+        if ((crit && !lastCrit_) || boss) Shake();
+    } else if (crit && !lastCrit_) {
+        Shake();
+    }
+    lastMonsterHp_ = hp;
+    lastCrit_ = crit;
+
+    // Two cards that traded kinds this frame: the swap, flown.
+    const Card* traded[2] = {nullptr, nullptr};
+    int changed = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        auto it = lastTypes_.find(c);
+        if (it != lastTypes_.end() && it->second != c->type() && changed < 2) traded[changed++] = c;
+    }
+    if (changed == 2) {
+        ++swaps;
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 from = traded[i]->gameObject()->WorldPosition(), to = traded[1 - i]->gameObject()->WorldPosition();
+            FxSprite* fx = Fx(fxLayer, "Cards/Back", {110, 146}, {from.x, from.y});
+            fx->to = {to.x, to.y};
+            fx->arc = 120.0f;
+            fx->rotationTo = i == 0 ? 360.0f : -360.0f;
+            fx->alphaFrom = 0.95f;
+            fx->alphaTo = 0.6f;
+            fx->duration = 0.6f;
+        }
+    }
+    lastTypes_.clear();
+    for (const Ref<Card>& r : gc->listCardActive)
+        if (const Card* c = r.get()) lastTypes_[c] = c->type();
+
+    // Poison on the party.
+    const bool poison = gc->poisonIcon && gc->poisonIcon->activeSelf();
+    if (poison && !lastPoison_) {
+        ++clouds;
+        const Vec3 p = party ? party->WorldPosition() : Vec3{};
+        for (int i = 0; i < 3; ++i) {
+            FxSprite* fx = Fx(fxLayer, "Fx/Poison", {260, 200}, {p.x - 120.0f + 120.0f * i, p.y - 60});
+            fx->to = {p.x - 100.0f + 100.0f * i, p.y + 60};
+            fx->scaleFrom = 0.6f;
+            fx->scaleTo = 1.2f;
+            fx->alphaFrom = 0.9f;
+            fx->alphaTo = 0.0f;
+            fx->delay = 0.12f * static_cast<float>(i);
+            fx->duration = 1.0f;
+        }
+    }
+    lastPoison_ = poison;
+
+    // Power-ups spent: their stock drops.
+    const GameSaveData& save = GameManager::gameSaveData;
+    const std::array<int, 4> stock{save.peak, save.match, save.heal, save.kill};
+    for (size_t i = 0; i < 4; ++i) {
+        if (lastStock_[i] >= 0 && stock[i] < lastStock_[i]) PowerUp(static_cast<int>(i));
+        lastStock_[i] = stock[i];
+    }
+
+    // The shake of the battle band.
+    if (shakeLeft_ > 0.0f) {
+        shakeLeft_ -= engine().time().unscaledDeltaTime;
+        if (shakeLeft_ <= 0.0f) {
+            Rest();
+        } else {
+            const float k = shakeLeft_ / kShakeSeconds;
+            const float dx = kShakeUnits * k * std::sin(shakeLeft_ * 2.0f * 3.14159265f * 14.0f);
+            const float dy = kShakeUnits * 0.6f * k * std::cos(shakeLeft_ * 2.0f * 3.14159265f * 11.0f);
+            if (GameObject* p = party.get()) p->transform.localPosition = {partyBase_.x + dx, partyBase_.y + dy, partyBase_.z};
+            if (gc->monsterPos)
+                gc->monsterPos->transform.localPosition = {monsterBase_.x + dx, monsterBase_.y + dy, monsterBase_.z};
+        }
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <map>
+#include <vector>
+
+#include "data/GameTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace lumora {
+
+class GameplayControl;
+
+// The battle's effects, watching the controller each frame and drawing on their own layer in
+// real time, as the hits they decorate (a hit on its way lands through a pause):
+// - each hero's attack as it starts: the warrior's swing, the archer's arrow flying to the
+//   monster in the half second until the hit lands, the axeman's chop coming down on it (the
+//   all-heroes card starts all three at once);
+// - a spark on the monster when its hit points drop, and a short shake of the battle band for
+//   a critical hit or any hit on a boss;
+// - two ghosts of the swapped cards flying through the air to each other's places;
+// - a poison cloud over the party when it is poisoned;
+// - each power-up as it is spent: sparkles over the board (reveal), over the party (potion),
+//   a burst on the monster (kill), a spark over the board (next card).
+// It changes nothing the battle reads: its pictures are its own, and the shake moves the two
+// battle-band holders and puts them back exactly.
+class BattleFeel : public Component {
+public:
+    Ref<GameplayControl> control;   // (scene)
+    Ref<GameObject> party;          // (scene) the heroes' holder, shaken
+    static inline Ref<GameObject> layer;  // (scene) where effect pictures go, over the board
+
+    static constexpr float kHitDelay = 0.5f;  // the hit lands this long after the attack starts
+    static constexpr float kShakeSeconds = 0.3f;
+    static constexpr float kShakeUnits = 10.0f;
+
+    void Start() override;
+    void Update() override;
+    // Acts when anything it watches differs from its last look; animates while the band shakes.
+    FrameWork QuietFrameWork() const override;
+    void OnDestroy() override;
+
+    // The effects seen so far, for tests.
+    std::array<int, 3> attacks{};  // warrior, archer, axeman
+    int sparks = 0;
+    int shakes = 0;
+    int swaps = 0;
+    int clouds = 0;
+    std::array<int, 4> powerUps{};  // reveal, next card, potion, kill
+    bool shaking() const { return shakeLeft_ > 0.0f; }
+
+private:
+    void HeroAttack(int hero);
+    void Shake();
+    void Rest();
+    Vec3 MonsterAt() const;
+    std::array<bool, 3> last_{};
+    int lastMonsterHp_ = -1;
+    bool lastCrit_ = false, lastPoison_ = false;
+    std::array<int, 4> lastStock_{-1, -1, -1, -1};
+    void PowerUp(int which);
+    std::map<const void*, CardType> lastTypes_;
+    float shakeLeft_ = 0.0f;
+    Vec3 partyBase_{}, monsterBase_{};
+};
+
+}  // namespace lumora

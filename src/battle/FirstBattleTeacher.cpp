@@ -1,0 +1,155 @@
+#include "battle/FirstBattleTeacher.h"
+
+#include <cmath>
+
+#include "battle/Card.h"
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/Button.h"
+
+namespace lumora {
+
+namespace {
+
+bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+bool Usable(const Ref<Button>& b) { return b && b->interactable && b->isActiveAndEnabled(); }
+
+}  // namespace
+
+bool FirstBattleTeacher::Seen(const Lesson& l) const {
+    const Settings* s = engine().settings();
+    return s && s->GetInt(l.key) == 1;
+}
+
+void FirstBattleTeacher::Mark(const Lesson& l) {
+    if (Settings* s = engine().settings()) s->SetInt(l.key, 1);
+}
+
+void FirstBattleTeacher::Teach(const Lesson& l) {
+    if (Seen(l)) return;
+    Mark(l);
+    queue_.push_back(l.text);
+}
+
+void FirstBattleTeacher::Start() {
+    if (pointer) pointer->SetActive(false);
+    if (line) line->SetActive(false);
+    if (starsLine) starsLine->SetActive(false);
+    pointerDone_ = Seen(kPairPointer);
+}
+
+Card* FirstBattleTeacher::pointed() const { return pointer && pointer->activeSelf() ? pointed_.get() : nullptr; }
+
+void FirstBattleTeacher::UpdatePointer() {
+    GameplayControl* gc = control.get();
+    if (!gc || pointerDone_ || !pointer) return;
+    if (!gc->levelData || gc->levelData->level != 1) return;
+    // The first turn: from play opening until its second card is turned.
+    if (GameManager::gameState != GameState::PLAYING || !gc->canFlipCard) {
+        pointer->SetActive(false);
+        return;
+    }
+    Card* first = gc->choosingCard.get();
+    Card* target = nullptr;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        Card* c = r.get();
+        if (!c || c == first || c->faceType() != CardFaceType::FACE_DOWN || c->iceCardLevel() > 0) continue;
+        if (first) {
+            if (c->type() == first->type()) target = c;
+        } else {
+            // A hero pair: the lesson is that a pair makes a hero act.
+            for (const Ref<Card>& o : gc->listCardActive)
+                if (o.get() != c && o->type() == c->type() && c->type() != CardType::X2 && c->type() >= CardType::WARRIOR1 &&
+                    c->type() <= CardType::MAGE3)
+                    target = c;
+        }
+        if (target) break;
+    }
+    if (!target) {
+        pointer->SetActive(false);
+        return;
+    }
+    if (!pointed_ || pointed_.get() != target) pointed_ = target;
+    Mark(kPairPointer);
+    pointer->SetActive(true);
+    bob_ += engine().time().unscaledDeltaTime;
+    const Vec3 at = target->gameObject()->WorldPosition();
+    const Rect r = target->gameObject()->WorldRect();
+    pointer->SetWorldPosition({at.x + r.w * 0.25f, at.y - r.h * 0.3f + 14.0f * std::sin(bob_ * 6.0f), at.z});
+}
+
+Component::FrameWork FirstBattleTeacher::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc) return FrameWork::Idle;
+    if (!pointerDone_ || gc->turnCount() != lastTurnCount_) return FrameWork::Acts;
+    auto due = [this](bool met, const Lesson& l) { return met && !Seen(l); };
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (due(gc->playerShieldLevel() > 0, kShield) || due(Usable(gc->checkerBtn) && save.peak > 0, kReveal) ||
+        due(Usable(gc->matchBtn) && save.match > 0, kNextCard) || due(Usable(gc->healBtn) && save.heal > 0, kPotion) ||
+        due(Usable(gc->killBtn) && save.kill > 0, kKill))
+        return FrameWork::Acts;
+    for (const Ref<GameObject>* icon : {&gc->poisonIcon, &gc->bleedingIcon, &gc->witheringIcon, &gc->enemyPoisonIcon,
+                                        &gc->enemyBleedingIcon, &gc->enemyWitheringIcon})
+        if (due(Shown(*icon), kStatus)) return FrameWork::Acts;
+    if (Shown(gc->winPopup) && starsLine && !starsLine->activeSelf() && !Seen(kStars)) return FrameWork::Acts;
+    if (!queue_.empty() && (showing_.empty() || shownFor_ + engine().time().deltaTime >= kLineSeconds))
+        return FrameWork::Acts;
+    if (!showing_.empty() && shownFor_ + engine().time().deltaTime >= kLineSeconds) return FrameWork::Acts;
+    if ((lineText && lineText->text != showing_) || (line && line->activeSelf() == showing_.empty()))
+        return FrameWork::Acts;
+    return showing_.empty() ? FrameWork::Idle : FrameWork::Animates;
+}
+
+void FirstBattleTeacher::Update() {
+    GameplayControl* gc = control.get();
+    if (!gc) return;
+
+    // The pointer's lesson ends with the first turn taken: a first card chosen, then let go
+    // when the second is turned.
+    if (!pointerDone_) {
+        if (gc->choosingCard) sawFirstCard_ = true;
+        if (sawFirstCard_ && !gc->choosingCard) {
+            pointerDone_ = true;
+            if (pointer) pointer->SetActive(false);
+        } else {
+            UpdatePointer();
+        }
+    }
+
+    // First meetings.
+    const int turns = gc->turnCount();
+    if (GameManager::gameState == GameState::PLAYING && lastTurnCount_ > 0 && turns == lastTurnCount_ - 1) Teach(kTurnCounter);
+    lastTurnCount_ = turns;
+    if (gc->playerShieldLevel() > 0) Teach(kShield);
+    // A power-up is met when its button opens with one in stock.
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (Usable(gc->checkerBtn) && save.peak > 0) Teach(kReveal);
+    if (Usable(gc->matchBtn) && save.match > 0) Teach(kNextCard);
+    if (Usable(gc->healBtn) && save.heal > 0) Teach(kPotion);
+    if (Usable(gc->killBtn) && save.kill > 0) Teach(kKill);
+    for (const Ref<GameObject>* icon : {&gc->poisonIcon, &gc->bleedingIcon, &gc->witheringIcon, &gc->enemyPoisonIcon,
+                                        &gc->enemyBleedingIcon, &gc->enemyWitheringIcon})
+        if (Shown(*icon)) Teach(kStatus);
+    if (Shown(gc->winPopup) && starsLine && !starsLine->activeSelf() && !Seen(kStars)) {
+        Mark(kStars);
+        starsLine->SetActive(true);
+    }
+
+    // The line on show, then the next.
+    if (!showing_.empty()) {
+        shownFor_ += engine().time().deltaTime;
+        if (shownFor_ >= kLineSeconds) showing_.clear();
+    }
+    if (showing_.empty() && !queue_.empty()) {
+        showing_ = queue_.front();
+        queue_.pop_front();
+        shownFor_ = 0.0f;
+    }
+    if (lineText && lineText->text != showing_) lineText->text = showing_;
+    if (line && line->activeSelf() == showing_.empty()) line->SetActive(!showing_.empty());
+}
+
+}  // namespace lumora

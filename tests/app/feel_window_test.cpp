@@ -1,0 +1,132 @@
+// What the battle shows, in the desktop window at phone size (540x960): each hero's attack in
+// flight, a miss shaking its cards, the timer as minutes and seconds, the lose popup with its
+// reason, and level 1's pointer on a pair. With LUMORA_SCREENSHOT_DIR set the pictures are kept
+// there (docs/screenshots/ holds the reviewed ones). Skips, saying why, without a window.
+#if LUMORA_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattleFeel.h"
+#include "battle/Card.h"
+#include "battle/CardFeel.h"
+#include "battle/FirstBattleTeacher.h"
+#include "battle/GameplayControl.h"
+#include "combat/Character.h"
+#include "data/GameManager.h"
+#include "platform/io/Settings.h"
+#include "scenes/Scenes.h"
+#include "support/GameWindowFixture.h"
+
+namespace lumora::test {
+namespace {
+
+class FeelWindow : public GameWindowFixture {
+protected:
+    GameplayControl& gc() { return *GameplayControl::instance.get(); }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app().RunFrames(1);
+        }
+        return done();
+    }
+
+    // A level opened as its popup's play button does, tutorials seen, played up to the board.
+    void Play(int level) {
+        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
+                                "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
+                                "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
+                                "KillPowerUpTutorial"})
+            engine().settings()->SetInt(key, 1);
+        GameManager::currentLevel = level;
+        GameManager::gameState = GameState::SELECT_LEVEL;
+        engine().LoadSceneNow(Scenes::kPlay);
+        GameManager::SaveLevelCoins(level, 100, 1);
+        ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
+        ASSERT_TRUE(RunUntil([&] {
+            for (const auto& c : gc().listCardActive)
+                if (c && (c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())) return false;
+            return true;
+        }, 400));
+    }
+
+    void ClickCard(Card* c, int frames = 1) { ClickObject(c->gameObject(), "card", frames); }
+
+    void ClickPair(CardType kind) {
+        Card* a = nullptr;
+        Card* b = nullptr;
+        for (const auto& r : gc().listCardActive)
+            if (r->type() == kind) (a ? b : a) = r.get();
+        ASSERT_TRUE(a && b) << static_cast<int>(kind);
+        ClickCard(a, 2);
+        ClickCard(b, 1);
+    }
+
+    BattleFeel& Feel() { return *engine().Find("BattleFeel")->GetComponent<BattleFeel>(); }
+};
+
+struct ShotCase {
+    const char* file;
+    CardType kind;
+    int hero;    // 0 warrior, 1 archer, 2 axeman
+    int frames;  // after the attack starts
+};
+
+TEST_F(FeelWindow, EachHeroAttackInFlight) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    for (const ShotCase s : {ShotCase{"attack_warrior.png", CardType::WARRIOR1, 0, 12},
+                             ShotCase{"attack_archer.png", CardType::ARCHER1, 1, 15},
+                             ShotCase{"attack_axeman.png", CardType::MAGE1, 2, 20}}) {
+        Play(2);
+        ClickPair(s.kind);
+        ASSERT_TRUE(RunUntil([&] { return Feel().attacks[static_cast<size_t>(s.hero)] == 1; }, 120)) << s.file;
+        EXPECT_GT(BattleFeel::layer->children().size(), 0u) << s.file;
+        Shoot(s.frames, s.file, 500);
+    }
+}
+
+TEST_F(FeelWindow, MissShakeTimerAndLoseReason) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    Play(3);  // a timed level
+    Card* a = nullptr;
+    Card* b = nullptr;
+    for (const auto& r : gc().listCardActive) {
+        if (!a && r->type() == CardType::SHIELD) a = r.get();
+        if (!b && r->type() == CardType::HP) b = r.get();
+    }
+    ASSERT_TRUE(a && b);
+    ClickCard(a, 2);
+    ClickCard(b, 1);
+    ASSERT_TRUE(RunUntil([&] { return a->gameObject()->GetComponent<CardFeel>()->shaking() &&
+                                      a->activeCard->transform.localPosition.x != 0.0f; }, 60));
+    app().RunFrames(2);
+    Shoot(1, "miss_shake.png", 500);
+    EXPECT_NE(engine().Find("TimerUnits"), nullptr);
+    EXPECT_TRUE(engine().Find("TimerUnits")->activeInHierarchy());
+    app().RunFrames(60);
+    Shoot(1, "timer.png", 500);
+
+    gc().StartLevelTimer(1);
+    ASSERT_TRUE(RunUntil([&] { return gc().losePopup->activeInHierarchy(); }, 200));
+    Shoot(20, "lose_reason.png", 500);
+    EXPECT_EQ(engine().Find("LosePopup")->FindChild("ReasonText")->GetComponent<Text>()->text, "Time ran out");
+}
+
+TEST_F(FeelWindow, FirstBattlePointer) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    engine().settings()->SetInt("Tutorial", 1);
+    GameManager::currentLevel = 1;
+    GameManager::gameState = GameState::SELECT_LEVEL;
+    engine().LoadSceneNow(Scenes::kPlay);
+    GameManager::SaveLevelCoins(1, 100, 1);
+    FirstBattleTeacher* teacher = engine().Find("FirstBattleTeacher")->GetComponent<FirstBattleTeacher>();
+    ASSERT_TRUE(RunUntil([&] { return teacher->pointed() != nullptr; }, 600));
+    app().RunFrames(40);
+    Shoot(1, "first_battle_pointer.png", 500);
+}
+
+}  // namespace
+}  // namespace lumora::test
+#endif
