@@ -12,6 +12,7 @@
 #include "combat/WinPopupControl.h"
 #include "combat/LevelData.h"
 #include "data/GameManager.h"
+#include "data/MemorySaves.h"
 #include "data/SaveStore.h"
 #include "economy/CardUpgrade.h"
 #include "economy/LocalAdService.h"
@@ -419,9 +420,11 @@ void EnterLevel(int level) {
 
 namespace {
 
+// Back to a new game in the battle's folder: its files and the records kept in memory for it.
 void EmptyFolder(const std::string& dir) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(entry.path(), ec);
+    MemorySaves::Forget(dir);
 }
 
 // Both ways from the same new game; the skipping run's report, with any difference written
