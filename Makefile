@@ -6,7 +6,12 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1500000)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 PLAY_ARGS ?=
 
-.PHONY: deps play test test-asan bench build-debug build-release clean
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_PARALLEL ?= 0
+KILLS ?= 10000
+
+.PHONY: deps play test test-asan bench build-debug build-release fuzz kill-test clean
 
 deps:
 	@bash scripts/deps.sh
@@ -39,6 +44,19 @@ test-asan: deps
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+# Each fuzz target (libFuzzer, clang, AddressSanitizer + UndefinedBehaviorSanitizer) runs for
+# FUZZ_SECONDS on a working copy of its seed corpus and reproducers; a finding stops with the
+# input written to build/fuzz/findings/<target>/. `make test` replays corpus and reproducers.
+fuzz:
+	@bash scripts/deps.sh fuzz
+	@cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash scripts/fuzz.sh
+
+# The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
+kill-test: build-release
+	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
 
 clean:
 	rm -rf build

@@ -11,6 +11,10 @@ packages=(
   libcairo2-dev fonts-league-spartan fonts-lato
   xvfb xauth python3
 )
+# `make fuzz` only: libFuzzer and the sanitizers' run-time come with Debian's clang.
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataDir.h"
+#include "platform/io/DataDirLock.h"
 #include "scenes/Scenes.h"
 
 #ifdef LUMORA_HAVE_SDL
@@ -115,10 +116,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumora: %s\n", err->c_str());
         return 1;
     }
+    std::string lockError;
+    const auto lock = DataDirLock::Acquire(dataDir, &lockError);
+    if (!lock) {
+        std::fprintf(stderr, "lumora: %s\n", lockError.c_str());
+        return 1;
+    }
     if (auto err = GameManager::PrepareSaves(dataDir)) {
         std::fprintf(stderr, "lumora: %s\n", err->c_str());
         return 1;
     }
+    // Writes that never reached the disk (a full disk to the end) make the run a failure.
+    auto unsaved = [](int status) {
+        if (SaveStore::PendingWrites() == 0) return status;
+        std::fprintf(stderr, "lumora: %d save file(s) could not be written; the last progress is lost\n",
+                     SaveStore::PendingWrites());
+        return status == 0 ? 1 : status;
+    };
     const char* envAssets = std::getenv("LUMORA_ASSETS_DIR");
     const std::string assetsRoot = envAssets && *envAssets ? envAssets : LUMORA_DEFAULT_ASSETS_DIR;
 
@@ -171,11 +185,12 @@ int main(int argc, char** argv) {
         const bool ok = app.RunFramesAndScreenshot(args.frames, args.screenshot, setup);
         if (ok) std::printf("lumora: %d frames rendered, first frame after %.0f ms, screenshot %s\n", args.frames,
                             app.firstFrameSeconds() * 1000.0, args.screenshot.c_str());
-        return ok ? 0 : 1;
+        return unsaved(ok ? 0 : 1);
     }
-    return app.Run(setup);
+    return unsaved(app.Run(setup));
 #else
     (void)startTime;
+    (void)unsaved;
     std::fprintf(stderr, "lumora: this build has no window backend (SDL2 was not found at configure time)\n");
     return 2;
 #endif

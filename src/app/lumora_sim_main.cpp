@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "data/SaveStore.h"
 #include "platform/core/Log.h"
 #include "sim/Simulation.h"
 
@@ -80,5 +81,9 @@ int main(int argc, char** argv) {
     }
     int violations = 0;
     for (const auto& s : summaries) violations += s.battlesWithViolations;
+    if (const int failed = SaveStore::FailedWrites(); failed > 0) {
+        std::fprintf(stderr, "lumora-sim: %d save(s) could not be written (see the errors above)\n", failed);
+        return 1;
+    }
     return violations > 0 ? 1 : 0;
 }

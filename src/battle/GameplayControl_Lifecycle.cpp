@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/services/Services.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -427,7 +428,7 @@ int GameplayControl::OutfitShieldEffect() {
             Log::Warn("The {}'s outfit {} is not owned; it adds no shield", who, hero->outfit);
             continue;
         }
-        shield += worn->shield;
+        shield = SaturatingAdd(shield, worn->shield);
     }
     return shield;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -55,9 +56,10 @@ int GameplayControl::DrawTierPercent(EnemieTiers tier) {
 
 int GameplayControl::CurrentBoardTotalDamage() {
     const CardAtkData& t = GameManager::cardAtkData;
-    const int s = t.WARRIOR1.attack + t.WARRIOR2.attack + t.WARRIOR3.attack + t.ARCHER1.attack + t.ARCHER2.attack +
-                  t.ARCHER3.attack + t.MAGE1.attack + t.MAGE2.attack + t.MAGE3.attack;
-    return s + (s / 9) * 2 + t.ALLATTACK.attack;
+    // In 64 bits and held to int32: the attacks come from an editable save.
+    const int64_t s = int64_t{t.WARRIOR1.attack} + t.WARRIOR2.attack + t.WARRIOR3.attack + t.ARCHER1.attack +
+                      t.ARCHER2.attack + t.ARCHER3.attack + t.MAGE1.attack + t.MAGE2.attack + t.MAGE3.attack;
+    return ClampToInt32(s + (s / 9) * 2 + t.ALLATTACK.attack);
 }
 
 void GameplayControl::CreateEnemy() {
@@ -81,7 +83,7 @@ void GameplayControl::CreateEnemy() {
         if (Button* b = killBtn.get()) b->interactable = false;
     }
     const int turns = random.Int(2, 3);
-    int attack = RoundHalfEven(static_cast<float>(H / 2 + P) / 100.0f * 10.0f * factor);
+    int attack = RoundHalfEven(static_cast<float>(int64_t{H / 2} + P) / 100.0f * 10.0f * factor);
     if (attack == 0) attack = 1;
 
     // 5.

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 namespace {
@@ -162,17 +163,20 @@ void GameplayControl::RecollectRewards() {
 }
 
 void GameplayControl::ManageCoins(int amount, bool spend) {
-    GameManager::gameSaveData.coin += spend ? -amount : amount;
+    GameSaveData& s = GameManager::gameSaveData;
+    s.coin = spend ? SaturatingSub(s.coin, amount) : SaturatingAdd(s.coin, amount);
     GameManager::SaveGameData();
 }
 
 void GameplayControl::ManageGems(int amount, bool spend) {
-    GameManager::gameSaveData.gem += spend ? -amount : amount;
+    GameSaveData& s = GameManager::gameSaveData;
+    s.gem = spend ? SaturatingSub(s.gem, amount) : SaturatingAdd(s.gem, amount);
     GameManager::SaveGameData();
 }
 
 void GameplayControl::ManageHealth(int amount, bool spend) {
-    GameManager::gameSaveData.playerHP += spend ? -amount : amount;
+    GameSaveData& s = GameManager::gameSaveData;
+    s.playerHP = spend ? SaturatingSub(s.playerHP, amount) : SaturatingAdd(s.playerHP, amount);
     GameManager::SaveGameData();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonRead.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
@@ -32,8 +33,8 @@ bool ReadEnum(const nlohmann::json& obj, const char* key, const std::array<std::
                 out = value;
                 return true;
             }
-    } else if (v.is_number_integer()) {
-        const int n = v.get<int>();
+    } else if (auto number = JsonInt(v, 0, 1000)) {
+        const int n = static_cast<int>(*number);
         for (const auto& [name, value] : names)
             if (static_cast<int>(value) == n) {
                 out = value;
@@ -58,8 +59,9 @@ std::optional<LevelData> LevelData::FromJson(const nlohmann::json& json, std::st
     };
     if (!json.is_object()) return fail("not an object");
     LevelData data;
-    if (!json.contains("level") || !json.at("level").is_number_integer()) return fail("'level' must be an integer");
-    data.level = json.at("level").get<int>();
+    const auto level = json.contains("level") ? JsonInt(json.at("level"), 1, 1'000'000) : std::nullopt;
+    if (!level) return fail("'level' must be a whole number from 1 to 1000000");
+    data.level = static_cast<int>(*level);
     if (json.contains("bossLevel")) {
         if (!json.at("bossLevel").is_boolean()) return fail("'bossLevel' must be true or false");
         data.bossLevel = json.at("bossLevel").get<bool>();

@@ -8,6 +8,7 @@
 #include "frontend/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -25,7 +26,7 @@ void WinPopupControl::OnEnable() {
     }
     GameManager::SaveLevelData(GameManager::currentLevel, star, true);
     if (GameManager::currentLevel == GameManager::gameSaveData.maxLevel) {
-        GameManager::gameSaveData.maxLevel += 1;
+        GameManager::gameSaveData.maxLevel = SaturatingAdd(GameManager::gameSaveData.maxLevel, 1);
         GameManager::SaveGameData();
     }
 }

@@ -4,6 +4,7 @@
 #include "data/SaveStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/DataDir.h"
 
 namespace lumora {
@@ -159,6 +160,8 @@ void GameManager::ResetForTests(const std::string& dataDir) {
     characterData = Characters{};
     saveSettings = InitialSaveSettings();
     saveSettings.directory = dataDir;
+    SaveStore::ResetState();
+    FailNextWritesForTests(0, 0);
 }
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameTypes.h"
+#include "platform/io/JsonRead.h"
 
 namespace lumora {
 
@@ -109,8 +110,9 @@ void ReadValue(const Json& j, F& value, const std::string& where, std::vector<st
             return wrongType("a 32-bit whole number");
         value = static_cast<int32_t>(v);
     } else if constexpr (std::is_same_v<F, float>) {
-        if (!j.is_number()) return wrongType("a number");
-        value = j.get<float>();
+        auto v = JsonFloat(j);
+        if (!v) return wrongType("a number a float holds");
+        value = *v;
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) return wrongType("a text");
         value = j.get<std::string>();

@@ -1,13 +1,42 @@
 #include "data/SaveStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "data/MemorySaves.h"
 #include "data/SaveEnvelope.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonRead.h"
+#include "platform/io/KeepAside.h"
 
 namespace lumora {
+namespace {
+
+// Writes that did not reach the disk, by file path: the entries to put over what the file holds.
+std::map<std::string, Json>& Pending() {
+    static std::map<std::string, Json> pending;
+    return pending;
+}
+// Files that must not be written this run (an unreadable one or one that had to be copied, and
+// could not be kept).
+std::set<std::string>& Frozen() {
+    static std::set<std::string> frozen;
+    return frozen;
+}
+int failedWrites = 0;
+bool diskFullSeen = false;
+bool diskFullTaken = false;
+
+void OverlayPending(const std::string& path, Json& entries) {
+    auto it = Pending().find(path);
+    if (it == Pending().end()) return;
+    for (auto e = it->second.begin(); e != it->second.end(); ++e) entries[e.key()] = e.value();
+}
+
+}  // namespace
 
 std::string SaveStore::PathOf(const std::string& file, const SaveSettings& settings) {
     return (std::filesystem::path(settings.directory) / (file + kExtension)).string();
@@ -22,27 +51,27 @@ SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::s
         }
         return out;
     }
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return out;
+    auto read = ReadFileBounded(path, kMaxFileBytes);
+    if (read.status == FileReadResult::Status::Missing) return out;
     out.state = FileState::Unreadable;
-    auto bytes = ReadFile(path);
-    if (!bytes) {
-        out.error = "the file cannot be read";
+    if (!read.ok()) {
+        out.error = read.error;
         return out;
     }
-    auto content = SaveEnvelope::Open(*bytes, password, &out.error);
+    auto content = SaveEnvelope::Open(read.bytes, password, &out.error);
     if (!content) return out;
-    Json parsed = Json::parse(*content, nullptr, false);
-    if (parsed.is_discarded()) {
-        out.error = "the decrypted content is not JSON";
+    std::string why;
+    auto parsed = ParseJsonBounded<Json>(*content, &why);
+    if (!parsed) {
+        out.error = "the decrypted content is not JSON the game can read (" + why + ")";
         return out;
     }
-    if (!parsed.is_object()) {
+    if (!parsed->is_object()) {
         out.error = "the decrypted content is not a JSON object of entries";
         return out;
     }
     out.state = FileState::Readable;
-    out.entries = std::move(parsed);
+    out.entries = std::move(*parsed);
     out.error.clear();
     return out;
 }
@@ -50,13 +79,23 @@ SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::s
 SaveStore::FileContents SaveStore::Read(const std::string& file, const SaveSettings& settings) {
     const std::string path = PathOf(file, settings);
     FileContents c = Inspect(path, settings.password);
-    if (c.state != FileState::Unreadable) return c;
-    const std::string aside = MoveAside(path);
-    if (aside.empty())
-        Log::Err("save file '{}' cannot be read ({}) and cannot be moved aside; its records start over", path, c.error);
-    else
+    if (c.state == FileState::Unreadable) {
+        std::string keepError;
+        const std::string aside = MoveAside(path, &keepError);
+        if (aside.empty()) {
+            Log::Err("save file '{}' cannot be read ({}) and cannot be moved aside ({}); it is left as it is and "
+                     "its records are not saved this run",
+                     path, c.error, keepError);
+            Frozen().insert(path);
+            c.entries = Json::object();
+            OverlayPending(path, c.entries);
+            return c;  // still Unreadable: SaveEntry will not write over it
+        }
         Log::Err("save file '{}' cannot be read ({}); kept as '{}', its records start over", path, c.error, aside);
-    return FileContents{};
+        c = FileContents{};
+    }
+    OverlayPending(path, c.entries);
+    return c;
 }
 
 bool SaveStore::KeyExists(const std::string& key, const SaveSettings& settings) {
@@ -86,6 +125,35 @@ std::optional<Json> SaveStore::LoadEntry(const std::string& key, const std::stri
     return *it;
 }
 
+namespace {
+
+// Writes the file at `path` with its pending entries over what it holds; true when on disk.
+bool Flush(const std::string& file, const std::string& path, const SaveSettings& settings) {
+    if (Frozen().count(path)) {
+        Log::Err("save file '{}' not written: it could not be kept aside earlier", path);
+        return false;
+    }
+    SaveStore::FileContents c = SaveStore::Read(file, settings);  // pending entries included
+    if (c.state == SaveStore::FileState::Unreadable) return false;  // logged by Read
+    std::string error;
+    auto sealed = SaveEnvelope::Seal(c.entries.dump(), settings.password, &error);
+    if (!sealed) {
+        Log::Err("save file '{}' not written: {}", path, error);
+        return false;
+    }
+    WriteFailure failure;
+    if (!WriteFileAtomic(path, *sealed, &error, &failure)) {
+        if (failure.code == ENOSPC || failure.code == EDQUOT) diskFullSeen = true;
+        Log::Err("save file '{}' not written: {}; the old file is kept and the write is tried again at the next save",
+                 path, error);
+        return false;
+    }
+    Pending().erase(path);
+    return true;
+}
+
+}  // namespace
+
 bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings) {
     const std::string path = PathOf(file, settings);
@@ -97,41 +165,69 @@ bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::
         MemorySaves::Put(path, key, entry);
         return true;
     }
-    FileContents c = Read(file, settings);
-    c.entries[key] = entry;
+    // Other files whose writes failed go first, in the order of their paths.
+    std::vector<std::string> others;
+    for (const auto& [p, _] : Pending())
+        if (p != path) others.push_back(p);
+    for (const auto& p : others) {
+        const std::string name = std::filesystem::path(p).stem().string();
+        if (std::filesystem::path(p).parent_path() == std::filesystem::path(settings.directory)) Flush(name, p, settings);
+    }
+    Json& mine = Pending()[path];
+    if (!mine.is_object()) mine = Json::object();
+    mine[key] = entry;
+    if (Flush(file, path, settings)) return true;
+    ++failedWrites;
+    return false;
+}
+
+std::string SaveStore::MoveAside(const std::string& path, std::string* error) {
+    return KeepAside(path, "corrupt", KeepMode::Move, error);
+}
+
+void SaveStore::KeepCopyBeforeReset(const std::string& key, const std::string& file, const SaveSettings& settings) {
+    if (MemorySaves::Active()) return;  // nothing on disk to keep
+    const std::string path = PathOf(file, settings);
     std::string error;
-    auto sealed = SaveEnvelope::Seal(c.entries.dump(), settings.password, &error);
-    if (!sealed) {
-        Log::Err("save file '{}' not written: {}", path, error);
-        return false;
+    const std::string kept = KeepAside(path, "corrupt", KeepMode::Copy, &error);
+    if (kept.empty()) {
+        Frozen().insert(path);
+        Log::Err("save file '{}': entry '{}' is not a record and no copy of the file can be kept ({}); the file is "
+                 "not written this run",
+                 path, key, error);
+    } else {
+        Log::Err("save file '{}': entry '{}' is not a record; a copy of the file is kept as '{}' and the record starts "
+                 "over",
+                 path, key, kept);
     }
-    if (!WriteFileAtomic(path, *sealed, &error)) {
-        Log::Err("save file '{}' not written: {}", path, error);
-        return false;
-    }
+}
+
+int SaveStore::PendingWrites() { return static_cast<int>(Pending().size()); }
+int SaveStore::FailedWrites() { return failedWrites; }
+
+bool SaveStore::TakeDiskFullNotice() {
+    if (!diskFullSeen || diskFullTaken) return false;
+    diskFullTaken = true;
     return true;
 }
 
-std::string SaveStore::MoveAside(const std::string& path) {
-    for (int n = 1; n < 10000; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
-        return ec ? std::string() : aside;
-    }
-    return {};
+void SaveStore::ResetState() {
+    Pending().clear();
+    Frozen().clear();
+    diskFullSeen = false;
+    diskFullTaken = false;
 }
 
 int SaveStore::RemoveStaleTemporaries(const std::string& directory) {
     int removed = 0;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(directory, ec)) {
-        const std::string name = e.path().filename().string();
+    for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         // WriteFileAtomic's temporaries: ".<name>.sav.tmp-XXXXXX".
         if (name.size() > 1 && name[0] == '.' && name.find(std::string(kExtension) + ".tmp-") != std::string::npos) {
             std::error_code rm;
-            if (std::filesystem::remove(e.path(), rm)) ++removed;
+            if (std::filesystem::remove(it->path(), rm)) ++removed;
         }
     }
     return removed;
@@ -140,12 +236,14 @@ int SaveStore::RemoveStaleTemporaries(const std::string& directory) {
 std::vector<std::string> SaveStore::ListFiles(const std::string& directory) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(directory, ec)) {
-        if (!e.is_regular_file(ec)) continue;
-        const std::string name = e.path().filename().string();
+    for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.') continue;  // temporary files of atomic writes
         const bool save = name.size() > 4 && name.compare(name.size() - 4, 4, kExtension) == 0;
         const bool aside = name.find(std::string(kExtension) + ".corrupt-") != std::string::npos;
+        // Anything of those names is listed, links, FIFOs and folders included: the tool reports
+        // what it cannot read rather than hide it.
         if (save || aside) names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -13,9 +13,14 @@ namespace lumora {
 // inside the encryption envelope (SaveEnvelope). Files are "<name>.sav" in the settings'
 // folder; names and keys are case-sensitive.
 //
-// A file that exists but cannot be decrypted or parsed is never overwritten: the game's reads
-// move it aside to "<name>.sav.corrupt-<n>" (first free n from 1), log it, and go on as if it
-// were missing, so the player's data stays recoverable.
+// A file that exists but cannot be read (not a regular file, larger than any save, not
+// decryptable, not JSON, nested too deep) is never overwritten: the game's reads move it aside
+// to "<name>.sav.corrupt-<stamp>-<n>" (KeepAside), log it, and go on as if it were missing, so
+// the player's data stays recoverable. One that cannot be moved aside is left as it is and no
+// write replaces it.
+//
+// A write that fails (a full disk) leaves the old file and is kept in memory: reads see it as if
+// it had been written, and every later save tries it again until the disk takes it.
 class SaveStore {
 public:
     static constexpr const char* kDefaultFile = "SaveFile";
@@ -27,6 +32,9 @@ public:
         Json entries = Json::object();
         std::string error;  // why an unreadable file could not be read
     };
+
+    // Save files are a few hundred kilobytes; anything larger is not one.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     static std::string PathOf(const std::string& file, const SaveSettings& settings);
 
@@ -49,6 +57,7 @@ public:
                                  T baseline = T{}) {
         auto entry = LoadEntry(key, file, settings);
         if (!entry) return std::nullopt;
+        if (!entry->is_object()) KeepCopyBeforeReset(key, file, settings);
         std::vector<std::string> problems;
         T record = RecordFromJson(*entry, std::move(baseline), key, problems);
         for (const auto& p : problems) Log::Warn("save file '{}': {}", file, p);
@@ -65,9 +74,24 @@ public:
         return SaveEntry(key, RecordToJson(record), file, settings);
     }
 
-    // Moves a file to "<path>.corrupt-<n>" with the first free n; returns the new path, or
-    // empty when it could not be moved.
-    static std::string MoveAside(const std::string& path);
+    // Moves a file to "<path>.corrupt-<stamp>-<n>"; returns the new path, or empty when it could
+    // not be moved.
+    static std::string MoveAside(const std::string& path, std::string* error = nullptr);
+
+    // A whole entry of the wrong kind (not an object) is about to start over and be written at the
+    // next save: a copy of its file is kept first, as for an unreadable file. When no copy can
+    // be made the file is not written for the rest of the run.
+    static void KeepCopyBeforeReset(const std::string& key, const std::string& file, const SaveSettings& settings);
+
+    // Writes that failed and wait in memory for the next save; 0 when everything is on disk.
+    static int PendingWrites();
+    // Saves that could not be written since the program started, however they ended (not reset).
+    static int FailedWrites();
+    // True once, the first time a write failed because the disk is full: the game tells the
+    // player then, and not again.
+    static bool TakeDiskFullNotice();
+    // Forgets pending writes, frozen files and the disk-full notice (a new run in tests and tools).
+    static void ResetState();
 
     // Removes the temporary files that writes interrupted by a crash left in the folder; returns
     // how many. Only at start-up, when no write is under way.

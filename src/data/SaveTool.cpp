@@ -10,6 +10,7 @@
 #include "data/GameSaveData.h"
 #include "data/LevelSaveData.h"
 #include "data/Outfits.h"
+#include "data/RecordRanges.h"
 #include "data/SavePassword.h"
 #include "data/SaveStore.h"
 #include "data/Weapons.h"
@@ -26,10 +27,12 @@ constexpr const char* kUsage =
     "  verify          check that every save file decrypts and holds whole records\n"
     "The password comes from LUMORA_SAVE_PASSWORD, else the one the game was built with.\n";
 
+// Fields that are missing or of the wrong type, then values outside what play can reach.
 template <SaveRecord T>
 std::vector<std::string> Check(const Json& entry, const std::string& key, T baseline) {
     std::vector<std::string> problems;
-    RecordFromJson(entry, std::move(baseline), key, problems);
+    const T record = RecordFromJson(entry, std::move(baseline), key, problems);
+    for (auto& p : RangeProblems(record, key)) problems.push_back(std::move(p));
     return problems;
 }
 
@@ -80,9 +83,22 @@ int RunSaveTool(const std::vector<std::string>& argsIn, std::ostream& out, std::
         err << "lumora-save: " << *e << "\n";
         return 2;
     }
+    if (dir.empty()) {
+        err << "lumora-save: " << *PrepareDataDir(dir) << "\n";
+        return 1;
+    }
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
+    const auto status = std::filesystem::status(dir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        err << "lumora-save: the data folder '" << dir << "' cannot be used: " << ec.message() << "\n";
+        return 1;
+    }
+    if (!std::filesystem::exists(status)) {
         err << "lumora-save: the data folder '" << dir << "' does not exist\n";
+        return 1;
+    }
+    if (!std::filesystem::is_directory(status)) {
+        err << "lumora-save: the data folder '" << dir << "' is not a folder\n";
         return 1;
     }
 

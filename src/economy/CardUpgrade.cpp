@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 namespace {
@@ -123,10 +124,10 @@ void CardUpgrade::UgradeCard(bool coin) {
         gem_ = GemPrice(kind, e->level);
         GameSaveData& save = GameManager::gameSaveData;
         if (coin ? save.coin < e->cost : save.gem < gem_) return;
-        if (coin) save.coin -= e->cost;
-        else save.gem -= gem_;
-        e->level += 1;
-        e->attack += (kind == Kind::AllAttack || kind == Kind::Hp) ? 3 : 1;
+        if (coin) save.coin = SaturatingSub(save.coin, e->cost);
+        else save.gem = SaturatingSub(save.gem, gem_);
+        e->level = SaturatingAdd(e->level, 1);
+        e->attack = SaturatingAdd(e->attack, (kind == Kind::AllAttack || kind == Kind::Hp) ? 3 : 1);
         e->cost = kind == Kind::Shield ? RoundHalfEven(static_cast<float>(e->cost) * 1.5f)
                                        : CommonPriceIncrease(e->level, e->cost);
     }

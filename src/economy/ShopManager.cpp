@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 namespace {
@@ -87,12 +88,14 @@ void ShopManager::FillPackTexts() {
 }
 
 void ShopManager::ManageCoins(int amount) {
-    GameManager::gameSaveData.coin += RoundHalfEven(MultiplierCheck() * static_cast<float>(amount));
+    GameSaveData& s = GameManager::gameSaveData;
+    s.coin = SaturatingAdd(s.coin, RoundHalfEven(MultiplierCheck() * static_cast<float>(amount)));
     GameManager::SaveGameData();
 }
 
 void ShopManager::ManageGems(int amount) {
-    GameManager::gameSaveData.gem += RoundHalfEven(MultiplierCheck() * static_cast<float>(amount));
+    GameSaveData& s = GameManager::gameSaveData;
+    s.gem = SaturatingAdd(s.gem, RoundHalfEven(MultiplierCheck() * static_cast<float>(amount)));
     GameManager::SaveGameData();
 }
 

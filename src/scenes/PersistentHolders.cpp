@@ -5,6 +5,7 @@
 #include "frontend/FadeTapGuard.h"
 #include "frontend/Fading.h"
 #include "frontend/LoadSceneFading.h"
+#include "frontend/SaveProblemNotice.h"
 #include "frontend/SharingManager.h"
 #include "heroes/AllCharacterParts.h"
 #include "heroes/CharacterManagerMaster.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Overlay.h"
 #include "scenes/MenuScene_HeroStats.h"
 #include "scenes/MonsterTemplates.h"
+#include "scenes/UiBuild.h"
 
 namespace lumora {
 
@@ -68,6 +70,17 @@ void BuildSceneLoader(Engine& engine) {
     loader->fading = fading;
 }
 
+// A banner across the top of the canvas, above every scene, hidden until a save fails for a
+// full disk.
+void BuildSaveProblemNotice(Engine& engine) {
+    GameObject* o = engine.CreateObject("SaveProblemNotice");
+    o->sortingOrder = 900;
+    GameObject* banner = ui::MakeImage(o, "Banner", {0, 760}, {1000, 150}, {"UI/PanelDark", 0})->gameObject();
+    ui::MakeText(banner, "Text", {0, 0}, {920, 110}, SaveProblemNotice::kDiskFullText, 44.0f);
+    SaveProblemNotice* notice = o->AddComponent<SaveProblemNotice>();
+    notice->banner = banner;
+}
+
 }  // namespace
 
 void PersistentHolders::Build(Engine& engine) {
@@ -78,6 +91,7 @@ void PersistentHolders::Build(Engine& engine) {
     BuildSceneLoader(engine);
     engine.CreateObject("SharingManager")->AddComponent<SharingManager>();
     BuildHeroStatsPanel(engine);
+    BuildSaveProblemNotice(engine);
 }
 
 }  // namespace lumora

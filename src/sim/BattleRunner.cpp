@@ -37,6 +37,8 @@ constexpr int kMaxStages = 64;
 constexpr int kNewLevelGems = 1;
 // Frames between a tap the game ignored and the next try (0.1 s at 60 frames per second).
 constexpr int kRetryFrames = 5;
+// Frames a player takes to read a popup before tapping on it (half a second).
+constexpr int kPopupReadFrames = 30;
 
 bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -225,6 +227,9 @@ bool Battle::TryContinue(GameplayControl& gc) {
                                   : strategy_->TakesContinues() ? ContinuePolicy::Gems
                                                                 : ContinuePolicy::None;
     if (policy == ContinuePolicy::None) return false;
+    // A player reads the popup first; meanwhile it counts the result for the advertising, which
+    // may put an interstitial over it.
+    for (int i = 0; i < kPopupReadFrames; ++i) Step();
     if (policy == ContinuePolicy::Videos && WatchVideoContinue(gc)) {
         ++report_.continuesByVideo;
         return true;
@@ -298,6 +303,7 @@ BattleReport Battle::Run() {
     strategy_ = MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
 
     engine.LoadSceneNow(Scenes::kPlay);
+    if (setup_.afterSceneLoad) setup_.afterSceneLoad(engine);
     Step();
 
     const double realCap = setup_.gameSecondsCap * 2.0 + 60.0;

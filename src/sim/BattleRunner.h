@@ -41,6 +41,8 @@ struct BattleSetup {
     bool spendCoins = false;
     // Called once the records are loaded, before the level is entered (a campaign's shopping).
     std::function<void(Engine&)> beforeEntering;
+    // Called once the play scene is built, before its first frame (tests set up the scene here).
+    std::function<void(Engine&)> afterSceneLoad;
     // How a defeat is continued; unset: as the strategy says (gems when it takes continues).
     // Videos installs the game's local advertising service, so the lose popup's "Watch video"
     // shows the real rewarded video, which the player watches to the end and collects.

@@ -6,6 +6,7 @@
 
 #include "data/GameManager.h"
 #include "data/MemorySaves.h"
+#include "platform/io/DataDir.h"
 #include "sim/BattleRunner.h"
 #include "sim/WorkerPool.h"
 
@@ -78,6 +79,16 @@ bool Simulation::Prepare(std::string* error) {
         baseDir_ = options_.dataDir;
     }
     if (!options_.saveProgress) ResetFreshDir(0);
+    // Playing on the player's own save: the game must not run on it meanwhile. The lock comes
+    // before start-up's clean-up, which would otherwise remove another writer's temporary file.
+    if (options_.saveProgress) {
+        if (auto err = PrepareDataDir(BattleDir(0))) {
+            if (error) *error = *err;
+            return false;
+        }
+        lock_ = DataDirLock::Acquire(BattleDir(0), error);
+        if (!lock_) return false;
+    }
     if (auto err = GameManager::PrepareSaves(BattleDir(0))) {
         if (error) *error = *err;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "sim/BattleRunner.h"
 #include "sim/Campaign.h"
 #include "sim/LevelSummary.h"
+#include "platform/io/DataDirLock.h"
 #include "sim/SimOptions.h"
 
 namespace lumora::sim {
@@ -49,6 +51,7 @@ private:
     std::string assetsRoot_;
     std::string baseDir_;
     bool ownsDir_ = false;
+    std::unique_ptr<DataDirLock> lock_;  // with --save-progress: the folder's one writer
     bool savesInMemory_ = false;
     long frames_ = 0;
     int battles_ = 0;

@@ -73,6 +73,27 @@ TEST_F(BoardTest, DealPutsTwentyFiveCardsFivePerRowInShuffledDealListOrder) {
     }
 }
 
+TEST_F(BoardTest, ShuffleGivesTheGoldenOrderForAFixedSeed) {
+    // Fisher-Yates from the end, each place drawn from 0 to its own index inclusive, on the
+    // engine's generator: these orders are what every build deals for these seeds (the deal test
+    // replays the shuffle, so this pins the shuffle itself).
+    const struct {
+        int32_t seed;
+        std::vector<int> order;
+    } cases[] = {
+        {77, {7, 18, 0, 8, 21, 12, 10, 16, 4, 15, 13, 6, 23, 1, 2, 3, 14, 22, 20, 11, 5, 17, 9, 24, 19}},
+        {20261224, {15, 10, 6, 5, 7, 24, 18, 11, 14, 19, 9, 2, 1, 8, 20, 23, 13, 22, 21, 0, 4, 16, 3, 17, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        std::vector<int> list;
+        for (int i = 0; i < 25; ++i) list.push_back(i);
+        Random random(c.seed);
+        ShuffleList::Shuffle(list, random);
+        EXPECT_EQ(list, c.order);
+    }
+}
+
 TEST_F(BoardTest, ShuffleOfFewerThanTwoEntriesDrawsNothing) {
     for (size_t n : {0u, 1u, 2u, 25u}) {
         SCOPED_TRACE(n);

@@ -235,13 +235,16 @@ TEST_F(GameplayLifecycleTest, NextClickFromTheLastLevelOfAStageMovesToTheNextSta
 
 TEST_F(GameplayLifecycleTest, ProgressBarSlidesOneStepPerMonsterAndMarksTheEnd) {
     LoadLevel(Record(2, GameMode::None, {EnemieTiers::one, EnemieTiers::one}));
+    // The end marker takes the completion picture when the bar reaches its end, not before.
     const Sprite before = gc().levelCompleteImage->sprite;
+    ASSERT_FALSE(before == gc().levelCompleteSprite);
     gc().UpdateLevelSlider();
     EXPECT_EQ(gc().round, 1);
     EXPECT_EQ(TextOf(gc().currentMonsterText), "1");
     RunSeconds(1.0);
     EXPECT_GT(gc().levelSlider->value(), 1.0f);
     EXPECT_LT(gc().levelSlider->value(), 1.1f);
+    EXPECT_EQ(gc().levelCompleteImage->sprite, before) << "one monster of two: the marker is unchanged";
     EXPECT_EQ(gc().levelCompletText->color, Color::White());
     gc().UpdateLevelSlider();
     RunSeconds(1.0);

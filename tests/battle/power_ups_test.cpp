@@ -66,11 +66,14 @@ TEST_F(PowerUpsTest, RevealShowsEveryPlayableCardForThreeSecondsAndKeepsTheFirst
     // Nothing can be tapped while the board is shown.
     FindCard(CardType::MAGE2)->CardSelected();
     EXPECT_TRUE(gc().canFlipCard);
+    // The 3 s are real time: with game time stopped meanwhile the board still turns back.
+    engine().time().timeScale = 0.0f;
     RunSeconds(2.9);
     for (const auto& c : gc().listCardActive) EXPECT_EQ(c->faceType(), CardFaceType::FACE_UP);
     RunSeconds(0.2);
     for (const auto& c : gc().listCardActive)
         EXPECT_EQ(c->faceType(), c.get() == first ? CardFaceType::FACE_UP : CardFaceType::FACE_DOWN);
+    engine().time().timeScale = 1.0f;
     EXPECT_TRUE(AllUnlocked());
     RunSeconds(0.3);
     EXPECT_TRUE(first->activeCard->activeSelf());

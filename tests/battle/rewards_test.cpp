@@ -166,6 +166,30 @@ TEST_F(RewardsTest, DoubleAfterAChestPaysEverythingAgain) {
     EXPECT_EQ(gc().rewardBoxes[3]->GetComponent<RewardItem>()->RewardAmount, 350);
 }
 
+TEST_F(RewardsTest, DoublePaysTheBonusGemsAndPowerUpAgain) {
+    ads().rewardedOutcome = AdResult::Finished;
+    // Bonus rolls: 0-19 reveal, 20-39 next card, 40-59 potion, 60-79 kill, 90-99 five gems.
+    const struct {
+        int roll;
+        int GameSaveData::*field;
+        int each;
+    } cases[] = {{5, &GameSaveData::peak, 1},  {25, &GameSaveData::match, 1}, {45, &GameSaveData::heal, 1},
+                 {65, &GameSaveData::kill, 1}, {95, &GameSaveData::gem, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roll);
+        GameManager::SaveLevelCoins(kLevel, 120, 1);  // a level not won yet: it pays a bonus
+        GameManager::SaveGameData();
+        const GameSaveData before = Saved();
+        Win(SeedBonusRoll(c.roll));
+        ASSERT_EQ(Boxes().size(), 4u);
+        const int levelGems = c.field == &GameSaveData::gem ? 1 : 0;  // the level's own gem
+        EXPECT_EQ(Saved().*c.field, before.*c.field + c.each + levelGems);
+        ASSERT_TRUE(Click("DoubleRewards"));
+        EXPECT_EQ(Saved().*c.field, before.*c.field + 2 * (c.each + levelGems)) << "the bonus is paid again";
+        EXPECT_EQ(GameManager::gameSaveData.*c.field, before.*c.field + 2 * (c.each + levelGems));
+    }
+}
+
 TEST_F(RewardsTest, RecollectPaysCoinsAndGemsAgainAndDropsTheHitPointBox) {
     ads().rewardedOutcome = AdResult::Finished;
     Win(SeedNoBonus());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 #include <functional>
 #include <set>
 
@@ -73,55 +74,135 @@ TEST_F(SpecialsTest, MonsterWithoutASpecialAttacksAndNeverUsesASkill) {
 }
 
 TEST_F(SpecialsTest, EachSpecialLogsItsLineAndRunsItsSkillAQuarterSecondLater) {
-    Load(2);
+    StartBoard();
+    gc().SetHp(100000);
+    // What the board and the party show once the skill has run, against how they stood before.
+    struct Before {
+        size_t active;
+        std::vector<CardType> kinds;
+    };
+    auto kindsNow = [this] {
+        std::vector<CardType> kinds;
+        for (const auto& c : gc().listCardActive) kinds.push_back(c->type());
+        return kinds;
+    };
+    auto changedPlaces = [](const std::vector<CardType>& a, const std::vector<CardType>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
     const struct {
         Specials special;
         const char* line;
         const char* skill;
+        // Only this skill's effect: ice on one or two cards, two kinds traded, a pair buried, or
+        // the party's special set.
+        std::function<void(GameplayControl&, const Before&, const std::vector<CardType>&)> ran;
     } cases[] = {
-        {Specials::Ice, "Enemy has Ice Special", "SkillIce"},
-        {Specials::Mud, "Enemy has Mud special", "SkillRemoveCard"},
-        {Specials::Swap, "Enemy has Swap special", "SkillChangePos"},
-        {Specials::Poison, "Enemy has Poison special", "SkillPosionAttack"},
-        {Specials::Bleeding, "Enemy has Bleeding special", "SkillBleedAttack"},
-        {Specials::Wither, "Enemy has Wither special", "SkillWitherAttack"},
+        {Specials::Ice, "Enemy has Ice Special", "SkillIce",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>& now) {
+             EXPECT_GE(gc.listIceCard.size(), 1u);
+             EXPECT_EQ(gc.listCardActive.size(), b.active);
+             EXPECT_EQ(now, b.kinds) << "ice changes no kind";
+             EXPECT_EQ(gc.specialTurns, 0);
+         }},
+        {Specials::Mud, "Enemy has Mud special", "SkillRemoveCard",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>&) {
+             EXPECT_EQ(gc.listCardActive.size(), b.active - 2) << "a pair is buried";
+             EXPECT_TRUE(gc.listIceCard.empty());
+             EXPECT_EQ(gc.specialTurns, 0);
+         }},
+        {Specials::Swap, "Enemy has Swap special", "SkillChangePos",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>& now) {
+             EXPECT_EQ(gc.listCardActive.size(), b.active);
+             EXPECT_TRUE(gc.listIceCard.empty());
+             EXPECT_EQ(changedPlaces(b.kinds, now), 2) << "two cards traded kinds";
+             std::vector<CardType> x = b.kinds, y = now;
+             std::sort(x.begin(), x.end());
+             std::sort(y.begin(), y.end());
+             EXPECT_EQ(x, y);
+             EXPECT_EQ(gc.specialTurns, 0);
+         }},
+        {Specials::Poison, "Enemy has Poison special", "SkillPosionAttack",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>& now) {
+             EXPECT_EQ(gc.currentSpecial, Specials::Poison);
+             EXPECT_GE(gc.specialTurns, 1);
+             EXPECT_EQ(now, b.kinds);
+         }},
+        {Specials::Bleeding, "Enemy has Bleeding special", "SkillBleedAttack",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>& now) {
+             EXPECT_EQ(gc.currentSpecial, Specials::Bleeding);
+             EXPECT_GE(gc.specialTurns, 1);
+             EXPECT_EQ(now, b.kinds);
+         }},
+        {Specials::Wither, "Enemy has Wither special", "SkillWitherAttack",
+         [&](GameplayControl& gc, const Before& b, const std::vector<CardType>& now) {
+             EXPECT_EQ(gc.currentSpecial, Specials::Wither);
+             EXPECT_GE(gc.specialTurns, 1);
+             EXPECT_EQ(now, b.kinds);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         UseMonster(c.special);
         gc().specialTurns = 0;
+        gc().currentSpecial = Specials::None;
+        gc().listIceCard.clear();
+        for (const auto& card : gc().listCardActive) card->SetIceCardLevel(0);
         log().Clear();
+        const Before before{gc().listCardActive.size(), kindsNow()};
         engine().random().InitState(SpecialDrawSeed());
         gc().MonsterTurn();
         EXPECT_EQ(log().Count(c.line), 1);
         EXPECT_TRUE(gc().IsInvoking(c.skill));
         RunSeconds(0.2);
         EXPECT_TRUE(gc().IsInvoking(c.skill));
+        EXPECT_EQ(kindsNow(), before.kinds) << "nothing has run yet";
+        // The skill's picks: for the swap two cards of different kinds, so the trade shows.
+        const int n = static_cast<int>(before.active);
+        engine().random().InitState(SeedWhere([&](Random& r) {
+            const int x = r.Int(0, n - 2);
+            int y = r.Int(0, n - 2);
+            while (y == x) y = r.Int(0, n - 2);
+            return before.kinds[static_cast<size_t>(x)] != before.kinds[static_cast<size_t>(y)];
+        }));
         RunSeconds(0.1);
         EXPECT_FALSE(gc().IsInvoking(c.skill));
+        c.ran(gc(), before, kindsNow());
         RunSeconds(1.0);  // the refill
     }
-    // The party's special of the last case was used.
-    EXPECT_GE(gc().specialTurns, 1);
-    EXPECT_EQ(gc().currentSpecial, Specials::Wither);
 }
 
 TEST_F(SpecialsTest, ActivePartySpecialBlocksASecondOneButTheMonsterStillAttacks) {
     Load(2);
-    UseMonster(Specials::Poison);
-    gc().SetPlayerShieldLevel(0);
-    gc().SetHp(1000);
-    gc().specialTurns = 2;
-    gc().currentSpecial = Specials::Bleeding;
-    engine().random().InitState(SpecialDrawSeed());
-    gc().MonsterTurn();
-    EXPECT_EQ(log().Count("Specail Is Currently Activated"), 1);
-    EXPECT_FALSE(log().Contains("Enemy has Poison special"));
-    EXPECT_FALSE(gc().IsInvoking("SkillPosionAttack"));
-    RunSeconds(0.5);
-    EXPECT_EQ(gc().specialTurns, 2);
-    EXPECT_EQ(gc().currentSpecial, Specials::Bleeding);
-    EXPECT_LT(gc().hp(), 1000);
+    const struct {
+        Specials monsterSpecial, active;
+        const char* line;
+        const char* skill;
+    } cases[] = {
+        {Specials::Poison, Specials::Bleeding, "Enemy has Poison special", "SkillPosionAttack"},
+        {Specials::Bleeding, Specials::Wither, "Enemy has Bleeding special", "SkillBleedAttack"},
+        {Specials::Wither, Specials::Poison, "Enemy has Wither special", "SkillWitherAttack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        UseMonster(c.monsterSpecial);
+        gc().SetPlayerShieldLevel(0);
+        gc().SetHp(1000);
+        gc().specialTurns = 2;
+        gc().currentSpecial = c.active;
+        log().Clear();
+        engine().random().InitState(SpecialDrawSeed());
+        gc().MonsterTurn();
+        EXPECT_EQ(log().Count("Specail Is Currently Activated"), 1);
+        EXPECT_FALSE(log().Contains(c.line));
+        EXPECT_FALSE(gc().IsInvoking(c.skill));
+        RunSeconds(0.5);
+        EXPECT_EQ(gc().specialTurns, 2);
+        EXPECT_EQ(gc().currentSpecial, c.active);
+        EXPECT_LT(gc().hp(), 1000);
+        RunSeconds(1.0);  // the refill
+    }
 }
 
 TEST_F(SpecialsTest, PartySpecialAmountFollowsFullHitPointsPerHundred) {
@@ -171,6 +252,16 @@ TEST_F(SpecialsTest, IceNeverPicksTheLastCardFirstAndFreezesOneOrTwoCardsForFour
         gc().listIceCard.clear();
         engine().random().InitState(seed);
         gc().SkillIce();
+        // The draws in their order: the first pick, the second, then one card or two.
+        Random replay(seed);
+        const int a = replay.Int(0, n - 2);
+        int b = replay.Int(0, n - 2);
+        while (b == a) b = replay.Int(0, n - 2);
+        std::vector<int> expected{a};
+        if (replay.Int(1, 2) == 2) expected.push_back(b);
+        std::vector<int> frozenAt;
+        for (const auto& c : gc().listIceCard) frozenAt.push_back(IndexOf(c.get()));
+        EXPECT_EQ(frozenAt, expected) << "seed " << seed;
         ASSERT_GE(gc().listIceCard.size(), 1u);
         ASSERT_LE(gc().listIceCard.size(), 2u);
         sizes.insert(static_cast<int>(gc().listIceCard.size()));

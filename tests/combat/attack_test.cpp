@@ -68,6 +68,41 @@ TEST_F(AttackTest, AllHeroesPairStrikesOnceForCardValuePlusEveryWeapon) {
     }
 }
 
+TEST_F(AttackTest, AllHeroesPairRollsEachHerosWeaponStatus) {
+    Start();
+    SavedWeapon(CharacterType::Warrior).posion = true;
+    SavedWeapon(CharacterType::Mage).wither = true;
+    SavedWeapon(CharacterType::Archer).bleed = true;
+    // Per hero in the order they strike: its status roll (0 to 2 turns), then its critical.
+    for (int32_t seed = 1;; ++seed) {
+        Random r(seed);
+        bool ok = true;
+        for (int hero = 0; hero < 3 && ok; ++hero) {
+            ok = r.Int(0, 2) != 0;
+            r.Int(0, 5);
+        }
+        if (ok) {
+            engine().random().InitState(seed);
+            break;
+        }
+    }
+    Character& monster = *gc().monster->characterControl;
+    ASSERT_FALSE(monster.poisoned || monster.bleeding || monster.withering);
+    Warrior().AllAttack(12, false, false);
+    Axeman().AllAttack(12, false, false);
+    Archer().AllAttack(12, false, false);
+    EXPECT_TRUE(monster.poisoned) << "the warrior's weapon";
+    EXPECT_TRUE(monster.withering) << "the axeman's weapon";
+    EXPECT_TRUE(monster.bleeding) << "the archer's weapon";
+    EXPECT_GE(gc().poisonedTurns, 1);
+    EXPECT_GE(gc().witheringTurns, 1);
+    EXPECT_GE(gc().bleedingTurns, 1);
+    RunSeconds(0.8);
+    EXPECT_TRUE(Shown(gc().enemyPoisonedIcon));
+    EXPECT_TRUE(Shown(gc().enemyWitheringIcon));
+    EXPECT_TRUE(Shown(gc().enemyBleedingIcon));
+}
+
 TEST_F(AttackTest, MonsterAttackIsSoftenedByTheThreeOutfitsDefence) {
     Start();
     const struct {

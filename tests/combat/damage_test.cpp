@@ -218,3 +218,48 @@ TEST_F(DamageTest, NumbersRiseFromTheHitPointTextOfTheSideHit) {
 
 }  // namespace
 }  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(DamageTest, HitReactionOnlyWhileTheMonsterLives) {
+    // Heroes and monster alike flinch (and play their hit sound) only while the monster is
+    // alive; once it is dead the reaction is logged and nothing moves.
+    Start(GameMode::None, 2);
+    const struct {
+        const char* name;
+        bool monsterAlive;
+    } cases[] = {{"alive", true}, {"dead", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.monsterAlive) gc().SetMonsterHp(0);
+        for (Character* who : {&Warrior(), &Archer(), &Axeman(), &Monster()}) {
+            SCOPED_TRACE(who->gameObject()->name);
+            who->animator->SetBool("Hit", false);
+            log().Clear();
+            who->Damage();
+            EXPECT_EQ(who->animator->GetBool("Hit"), c.monsterAlive);
+            EXPECT_EQ(log().Contains("Character is Dead!"), !c.monsterAlive);
+        }
+    }
+}
+
+TEST_F(DamageTest, LastEnemyDeathOnlyPutsTheMonsterInItsDeathPose) {
+    Start(GameMode::None, 2);
+    const int hp = gc().monsterHp();
+    const int round = gc().round;
+    Monster().animator->SetInteger("State", 0);
+    Monster().animator->SetBool("Death", false);
+    Monster().LastEnemyDeath();
+    EXPECT_EQ(Monster().animator->GetInteger("State"), 2);
+    EXPECT_TRUE(Monster().animator->GetBool("Death"));
+    // No death: the state, the hit points and the progress stay; no sequence brings a monster.
+    EXPECT_EQ(GameManager::gameState, GameState::PLAYING);
+    RunSeconds(3.0);
+    EXPECT_EQ(gc().monsterHp(), hp);
+    EXPECT_EQ(gc().round, round);
+    EXPECT_FALSE(log().Contains("Remove Enemy Status Icons"));
+}
+
+}  // namespace
+}  // namespace lumora::test

@@ -36,6 +36,11 @@ TEST(LevelDataTest, ReadsNamesOrNumbersAndRejectsWhatIsNotALevelRecord) {
         R"({"level": 1, "enemies": [{"enemyTemplate": "Slime", "enemieTiers": "five"}]})",
         R"({"level": 1, "enemies": [{"special": "Ice"}]})",
         R"({"level": 1, "bossLevel": "yes", "enemies": [{"enemyTemplate": "Slime"}]})",
+        // Numbers that do not fit the field would convert to another value (4294967297 -> 1).
+        R"({"level": 4294967297, "enemies": [{"enemyTemplate": "Slime"}]})",
+        R"({"level": 1.8e22, "enemies": [{"enemyTemplate": "Slime"}]})",
+        R"({"level": 1, "gameMode": 4294967297, "enemies": [{"enemyTemplate": "Slime"}]})",
+        R"({"level": 1, "enemies": [{"enemyTemplate": "Slime", "special": -4294967295}]})",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "combat/BleedLoseEffect.h"
 #include "combat/Character.h"
 #include "combat/EnemyBleedLoseEffect.h"
 #include "combat/EnemyPoisonLoseEffect.h"
@@ -158,44 +159,66 @@ TEST_F(StatusTest, ZeroRollAfterASuccessInTheSameAttackEndsTheEffect) {
     EXPECT_FALSE(Shown(gc().enemyPoisonedIcon));
 }
 
-TEST_F(StatusTest, HeroAttackWithAPoisonWeaponPoisonsTheMonsterAndTheNextTurnTicks) {
-    StartBoard();
-    gc().SetHp(100000);
-    gc().SetMonsterHp(100000);
-    gc().monster->hp = 300;  // ticks of 15 to 30
-    // The warrior's worn weapon, as the catalog holds it, learns to poison.
-    const WeaponData* worn = warrior().wornWeapon();
-    ASSERT_NE(worn, nullptr);
-    WeaponData* entry = nullptr;
-    for (WeaponData* w : CharacterManagerMaster::instance->listAllWeapons)
-        if (w == worn) entry = w;
-    ASSERT_NE(entry, nullptr);
-    entry->posion = true;
-    entry->bleed = entry->wither = false;
+TEST_F(StatusTest, HeroAttackWithAStatusWeaponAffectsTheMonsterAndTheNextTurnTicks) {
+    const struct {
+        const char* name;
+        bool WeaponData::*flag;
+        bool Character::*affected;
+        int GameplayControl::*turns;
+        Ref<GameObject> GameplayControl::*icon;
+        Ref<Text> GameplayControl::*iconText;
+        const char* tickLine;
+    } cases[] = {
+        {"poison", &WeaponData::posion, &Character::poisoned, &GameplayControl::poisonedTurns,
+         &GameplayControl::enemyPoisonedIcon, &GameplayControl::enemyPoisonedIconText, "Do Poison Effect Here!"},
+        {"bleeding", &WeaponData::bleed, &Character::bleeding, &GameplayControl::bleedingTurns,
+         &GameplayControl::enemyBleedingIcon, &GameplayControl::enemyBleedingIconText, "Do Bleeding Effect Here!"},
+        {"withering", &WeaponData::wither, &Character::withering, &GameplayControl::witheringTurns,
+         &GameplayControl::enemyWitheringIcon, &GameplayControl::enemyWitheringIconText, "Do Withering Effect Here!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartBoard();
+        gc().SetHp(100000);
+        gc().SetMonsterHp(100000);
+        gc().monster->hp = 300;  // ticks of 15 to 30
+        // The warrior's worn weapon, as the catalog holds it, learns this one effect.
+        const WeaponData* worn = warrior().wornWeapon();
+        ASSERT_NE(worn, nullptr);
+        WeaponData* entry = nullptr;
+        for (WeaponData* w : CharacterManagerMaster::instance->listAllWeapons)
+            if (w == worn) entry = w;
+        ASSERT_NE(entry, nullptr);
+        entry->posion = entry->bleed = entry->wither = false;
+        entry->*c.flag = true;
 
-    engine().random().InitState(SeedWhere([](Random& r) { return r.Int(0, 2) == 1; }));
-    warrior().Attack(1, false, true);
-    EXPECT_EQ(gc().poisonedTurns, 1);
-    EXPECT_TRUE(enemy().poisoned);
-    RunSeconds(0.8);
-    EXPECT_TRUE(Shown(gc().enemyPoisonedIcon));
-    EXPECT_EQ(TextOf(gc().enemyPoisonedIconText), "1");
+        engine().random().InitState(SeedWhere([](Random& r) { return r.Int(0, 2) == 1; }));
+        warrior().Attack(1, false, true);
+        EXPECT_EQ(gc().*c.turns, 1);
+        EXPECT_TRUE(enemy().*c.affected);
+        RunSeconds(0.8);
+        EXPECT_TRUE(Shown(gc().*c.icon));
+        EXPECT_EQ(TextOf(gc().*c.iconText), "1");
 
-    const int before = gc().monsterHp();
-    MismatchTurn();
-    EXPECT_EQ(log().Count("Do Poison Effect Here!"), 1);
-    RunSeconds(0.8);
-    const int loss = before - gc().monsterHp();
-    EXPECT_GE(loss, 15);
-    EXPECT_LE(loss, 30);
-    EXPECT_EQ(gc().poisonedTurns, 0);
-    RunSeconds(0.8);  // the tick's end: its count is spent
-    EXPECT_FALSE(enemy().poisoned);
-    EXPECT_FALSE(Shown(gc().enemyPoisonedIcon));
-    // The next turn no longer ticks.
-    RunSeconds(1.5);
-    MismatchTurn();
-    EXPECT_EQ(log().Count("Do Poison Effect Here!"), 1);
+        // The tick comes from the taps of the next turn.
+        const int before = gc().monsterHp();
+        log().Clear();
+        MismatchTurn();
+        EXPECT_EQ(log().Count(c.tickLine), 1);
+        RunSeconds(0.8);
+        const int loss = before - gc().monsterHp();
+        EXPECT_GE(loss, 15);
+        EXPECT_LE(loss, 30);
+        EXPECT_EQ(gc().*c.turns, 0);
+        EXPECT_EQ(TextOf(gc().*c.iconText), "0");
+        RunSeconds(0.8);  // the tick's end: its count is spent
+        EXPECT_FALSE(enemy().*c.affected);
+        EXPECT_FALSE(Shown(gc().*c.icon));
+        // The next turn no longer ticks.
+        RunSeconds(1.5);
+        MismatchTurn();
+        EXPECT_EQ(log().Count(c.tickLine), 1);
+    }
 }
 
 TEST_F(StatusTest, MonsterTickAmountsFollowItsStartingHitPointsPerHundred) {
@@ -272,32 +295,56 @@ TEST_F(StatusTest, MonsterKilledByOneTickLosesNothingToTheOtherPendingTick) {
 }
 
 TEST_F(StatusTest, PartySpecialOfThreeTurnsTicksThreeTimesAndItsIconHidesAfterTheLast) {
-    Load(2);
-    gc().SetHp(100);
-    gc().SetMonsterHp(100);
-    gc().specialTurns = 3;
-    gc().specialAmount = 4;
-    gc().currentSpecial = Specials::Poison;
-    gc().poisonIcon->SetActive(true);
-    Character& axeman = *gc().mage;
-    for (int tick = 1; tick <= 3; ++tick) {
-        SCOPED_TRACE(tick);
-        axeman.StartCoroutine(axeman.TakePoisonDamageIEnum(gc().specialAmount));
-        RunSeconds(0.7);
-        EXPECT_EQ(gc().hp(), 100 - 4 * (tick - 1));
-        RunSeconds(0.1);
-        EXPECT_EQ(gc().hp(), 100 - 4 * tick);
-        EXPECT_EQ(TextOf(gc().tHp), std::to_string(100 - 4 * tick));
-        EXPECT_EQ(gc().specialTurns, 3 - tick);
-        EXPECT_EQ(TextOf(gc().poisonIconText), std::to_string(3 - tick));
-        EXPECT_EQ(gc().poisonLoseEffect->label()->text, "-4");
-        EXPECT_TRUE(Shown(gc().poisonIcon));
-        RunSeconds(0.65);
-        EXPECT_TRUE(Shown(gc().poisonIcon));  // 0.7 s after the damage
-        RunSeconds(0.1);
-        EXPECT_EQ(Shown(gc().poisonIcon), tick < 3);
+    // Each special writes its own icon's count and its own number.
+    const struct {
+        Specials special;
+        Routine (Character::*tick)(int);
+        Ref<GameObject> GameplayControl::*icon;
+        Ref<Text> GameplayControl::*iconText;
+        std::function<std::string(GameplayControl&)> number;
+    } cases[] = {
+        {Specials::Poison, &Character::TakePoisonDamageIEnum, &GameplayControl::poisonIcon,
+         &GameplayControl::poisonIconText, [](GameplayControl& gc) { return gc.poisonLoseEffect->label()->text; }},
+        {Specials::Bleeding, &Character::TakeBleedDamageIEnum, &GameplayControl::bleedingIcon,
+         &GameplayControl::bleedingIconText, [](GameplayControl& gc) { return gc.bleedLoseEffect->label()->text; }},
+        {Specials::Wither, &Character::TakeWitherDamageIEnum, &GameplayControl::witheringIcon,
+         &GameplayControl::witheringIconText, [](GameplayControl& gc) { return gc.witherLoseEffect->label()->text; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.special));
+        Load(2);
+        gc().SetHp(100);
+        gc().SetMonsterHp(100);
+        gc().specialTurns = 3;
+        gc().specialAmount = 4;
+        gc().currentSpecial = c.special;
+        (gc().*c.icon)->SetActive(true);
+        // The other icons' texts, to see that only this one's changes.
+        for (const auto& other : cases)
+            if (other.iconText != c.iconText) (gc().*other.iconText)->text = "x";
+        log().Clear();
+        Character& axeman = *gc().mage;
+        for (int tick = 1; tick <= 3; ++tick) {
+            SCOPED_TRACE(tick);
+            axeman.StartCoroutine((axeman.*c.tick)(gc().specialAmount));
+            RunSeconds(0.7);
+            EXPECT_EQ(gc().hp(), 100 - 4 * (tick - 1));
+            RunSeconds(0.1);
+            EXPECT_EQ(gc().hp(), 100 - 4 * tick);
+            EXPECT_EQ(TextOf(gc().tHp), std::to_string(100 - 4 * tick));
+            EXPECT_EQ(gc().specialTurns, 3 - tick);
+            EXPECT_EQ(TextOf(gc().*c.iconText), std::to_string(3 - tick));
+            EXPECT_EQ(c.number(gc()), "-4");
+            EXPECT_TRUE(Shown(gc().*c.icon));
+            RunSeconds(0.65);
+            EXPECT_TRUE(Shown(gc().*c.icon));  // 0.7 s after the damage
+            RunSeconds(0.1);
+            EXPECT_EQ(Shown(gc().*c.icon), tick < 3);
+        }
+        for (const auto& other : cases)
+            if (other.iconText != c.iconText) EXPECT_EQ(TextOf(gc().*other.iconText), "x");
+        EXPECT_EQ(log().Count("Take Posion Damage 4"), 3);
     }
-    EXPECT_EQ(log().Count("Take Posion Damage 4"), 3);
 }
 
 TEST_F(StatusTest, PartyTicksComeFromTheSecondCardOfEachTurnAndWaitWithGameTime) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "data/RecordJson.h"
 #include "data/SaveFixture.h"
 #include "platform/core/Log.h"
 
@@ -179,6 +183,81 @@ TEST_F(NewGameTest, WeaponCatalogOfANewGame) {
     EXPECT_EQ(w.w41.pathName, "Axeman/TwoHandedWoodenMace");
     EXPECT_EQ(w.w81.pathName, "Warrior/Smallsword");
     EXPECT_EQ(w.w48, WeaponData{});
+}
+
+// The rows of a tab-separated table under tests/data (lines starting with # are notes).
+std::vector<std::vector<std::string>> Table(const std::string& file) {
+    std::ifstream in(std::string(LUMORA_SOURCE_DIR) + "/tests/data/" + file);
+    EXPECT_TRUE(in) << file;
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Every field of the new game's outfit catalog against the catalog table, its prices and values
+// by its tier: a name, a path, a tier or an owned flag out of place fails here.
+TEST_F(NewGameTest, OutfitCatalogMatchesTheTableRowByRow) {
+    GameManager::LoadOutfitData();
+    const Json saved = WriteValue(GameManager::outfitData);
+    std::map<std::string, std::vector<std::string>> tiers;  // tier -> cost, gem, defence, shield, unlocked
+    for (const auto& t : Table("outfit_tiers.tsv")) tiers[t[0]] = {t[1], t[2], t[3], t[4], t[5]};
+    ASSERT_EQ(tiers.size(), 11u);
+    const auto rows = Table("outfit_catalog.tsv");
+    ASSERT_EQ(rows.size(), 113u);
+    EXPECT_EQ(saved.size(), rows.size()) << "no field beyond the table";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[0]);
+        ASSERT_EQ(row.size(), 4u);
+        ASSERT_TRUE(saved.contains(row[0]));
+        const Json& o = saved[row[0]];
+        const auto& tier = tiers.at(row[3]);
+        EXPECT_EQ(o["name"], row[1]);
+        EXPECT_EQ(o["pathName"], row[2]);
+        EXPECT_EQ(o["cost"], std::stoi(tier[0]));
+        EXPECT_EQ(o["gem"], std::stoi(tier[1]));
+        EXPECT_EQ(o["defence"], std::stoi(tier[2]));
+        EXPECT_EQ(o["shield"], std::stoi(tier[3]));
+        EXPECT_EQ(o["unlocked"], tier[4] == "true");
+    }
+}
+
+// Every weapon of the new game's catalog against the catalog table, field by field; the one
+// numbered field the table leaves out stays empty.
+TEST_F(NewGameTest, WeaponCatalogMatchesTheTableRowByRow) {
+    GameManager::LoadWeaponData();
+    const Json saved = WriteValue(GameManager::weaponData);
+    const std::map<std::string, int> heroes = {{"Warrior", static_cast<int>(CharacterType::Warrior)},
+                                               {"Archer", static_cast<int>(CharacterType::Archer)},
+                                               {"Mage", static_cast<int>(CharacterType::Mage)}};
+    const std::set<std::string> owned = {"w2", "w46", "w75"};
+    const auto rows = Table("weapon_catalog.tsv");
+    ASSERT_EQ(rows.size(), 80u);
+    EXPECT_EQ(saved.size(), rows.size() + 1) << "the table's weapons and the empty w48";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[0]);
+        ASSERT_EQ(row.size(), 8u);
+        ASSERT_TRUE(saved.contains(row[0]));
+        const Json& w = saved[row[0]];
+        EXPECT_EQ(w["characterType"], heroes.at(row[1]));
+        EXPECT_EQ(w["name"], row[2]);
+        EXPECT_EQ(w["pathName"], row[3]);
+        EXPECT_EQ(w["cost"], std::stoi(row[4]));
+        EXPECT_EQ(w["gem"], std::stoi(row[5]));
+        EXPECT_EQ(w["attack"], std::stoi(row[6]));
+        const std::string& effects = row[7];
+        EXPECT_EQ(w["posion"], effects.find("poison") != std::string::npos);
+        EXPECT_EQ(w["bleed"], effects.find("bleed") != std::string::npos);
+        EXPECT_EQ(w["wither"], effects.find("wither") != std::string::npos);
+        EXPECT_EQ(w["unlocked"], owned.count(row[0]) == 1);
+    }
+    ASSERT_TRUE(saved.contains("w48"));
+    EXPECT_EQ(GameManager::weaponData.w48, WeaponData{});
 }
 
 TEST_F(NewGameTest, HeroesStartInFreeItemsWithLooksDrawnInOrderFromTheSharedGenerator) {

@@ -8,6 +8,7 @@
 
 #include "data/SaveEnvelope.h"
 #include "data/SaveFixture.h"
+#include "support/KeptFiles.h"
 #include "platform/core/Log.h"
 
 namespace lumora::test {
@@ -203,15 +204,14 @@ TEST_F(PersistenceTest, AnUnreadableFileIsMovedAsideUntouchedAndNeverOverwritten
         LogCapture log;
         GameManager::LoadGameData();
         ++asideCount;
-        const std::string aside = path + ".corrupt-" + std::to_string(asideCount);
-        ASSERT_TRUE(FileExists(aside));
+        const auto kept = KeptFiles(path, "corrupt");
+        // Earlier kept files are still there, unchanged in number.
+        ASSERT_EQ(kept.size(), static_cast<size_t>(asideCount));
+        const std::string aside = kept.back();
         EXPECT_EQ(Bytes(aside), bad) << "the kept file must be byte for byte what was there";
         EXPECT_TRUE(log.Contains("kept as '" + aside + "'"));
         EXPECT_EQ(log.Count("Save New Game Data"), 1);
         EXPECT_EQ(GameManager::gameSaveData, GameSaveData{});
-        // Earlier kept files are still there, unchanged in number.
-        for (int n = 1; n <= asideCount; ++n) EXPECT_TRUE(FileExists(path + ".corrupt-" + std::to_string(n)));
-        EXPECT_FALSE(FileExists(path + ".corrupt-" + std::to_string(asideCount + 1)));
         // The new file is sound.
         EXPECT_EQ(SaveStore::Inspect(path, GameManager::saveSettings.password).state, SaveStore::FileState::Readable);
         for (const auto& l : log.Lines())
@@ -223,7 +223,9 @@ TEST_F(PersistenceTest, SavingIntoAnUnreadableFileKeepsItAsideFirst) {
     const std::string path = SavePath(SaveStore::kDefaultFile);
     ASSERT_TRUE(WriteFileAtomic(path, "garbage that is not a save file"));
     GameManager::SaveLevelCoins(3, 70, 1);
-    EXPECT_EQ(Bytes(path + ".corrupt-1"), "garbage that is not a save file");
+    const auto kept = KeptFiles(path, "corrupt");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Bytes(kept[0]), "garbage that is not a save file");
     auto c = SaveStore::Inspect(path, GameManager::saveSettings.password);
     ASSERT_EQ(c.state, SaveStore::FileState::Readable);
     EXPECT_EQ(c.entries.size(), 1u);

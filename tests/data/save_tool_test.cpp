@@ -54,7 +54,8 @@ TEST_F(SaveToolTest, ListDumpAndVerifyAGoodFolderThenADamagedOne) {
     Restart();
     GameManager::LoadWeaponData();
     EXPECT_EQ(Run({"list"}), 0);
-    EXPECT_NE(out_.str().find("weapons.sav.corrupt-1 (kept aside): cannot be read"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("weapons.sav.corrupt-"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("-1 (kept aside): cannot be read"), std::string::npos) << out_.str();
 }
 
 TEST_F(SaveToolTest, WrongUsageIsExplained) {

@@ -222,45 +222,54 @@ TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
 
 // Every door is there and does something; a door whose screen has not come yet opens a panel
 // that says so, covers the menu and closes again.
-TEST_F(MenuTest, DoorsToLaterScreensOpenAPanelThatSaysSo) {
+TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
     EnterMenu();
     const struct {
         const char* button;
-        const char* panel;
-        const char* title;
-    } doors[] = {{"CustomizeButton", "CustomizationPanel", "Heroes"},
-                 {"EquipmentShopButton", "EquipmentShopPanel", "Equipment"},
-                 {"CardUpgradesButton", "CardUpgradesPanel", "Card Upgrades"},
-                 {"ShopButton", "ShopPanel", "Shop"},
-                 {"SettingsButton", "SettingsPanel", "Settings"}};
+        const char* screen;  // what the door opens
+        const char* close;
+    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "HeroStatsPanel/CloseButton"},
+                 {"EquipmentShopButton", "OutfitShopPanel", "OutfitShopPanel/CloseButton"},
+                 {"CardUpgradesButton", "CardUpgradesPanel", "CardUpgradesPanel/CloseButton"},
+                 {"ShopButton", "ShopPanel", "ShopPanel/CloseButton"},
+                 {"SettingsButton", "SettingsPanel", "SettingsPanel/CloseButton"}};
+    // The object of that name or path shown now (a discarded second copy of a kept panel may
+    // stand beside the live one until the end of its frame).
+    auto shown = [this](const std::string& path) -> GameObject* {
+        const size_t slash = path.find('/');
+        const std::string head = path.substr(0, slash);
+        GameObject* found = nullptr;
+        engine().Walk([&](GameObject& o) {
+            if (found || o.name != head || !o.activeInHierarchy()) return;
+            GameObject* at = slash == std::string::npos ? &o : o.Find(path.substr(slash + 1));
+            if (at && at->activeInHierarchy()) found = at;
+        });
+        return found;
+    };
+    auto open = [&](const char* name) { return shown(name) != nullptr; };
     for (const auto& d : doors) {
         SCOPED_TRACE(d.button);
-        GameObject* button = engine().Find(d.button);
-        ASSERT_NE(button, nullptr);
-        EXPECT_GT(button->GetComponent<Button>()->ListenerCount(), 0u);
-        GameObject* panel = engine().Find(d.panel);
-        // That screen has come (its door opens it; the name may now be the screen's own).
-        if (!panel || !panel->FindChild("Message") || !panel->FindChild("Title")) continue;
-        EXPECT_FALSE(panel->activeSelf());
-        ASSERT_TRUE(Tap(button));
-        EXPECT_TRUE(panel->activeSelf());
-        EXPECT_EQ(panel->FindChild("Title")->GetComponent<Text>()->text, d.title);
-        EXPECT_NE(panel->FindChild("Message")->GetComponent<Text>()->text.find("coming soon"), std::string::npos);
-        // The panel covers the menu: a tap on the play button's place reaches the panel, not it.
-        Tap(engine().Find("PlayButton"));
-        EXPECT_EQ(engine().pendingScene(), "");
-        ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
-        EXPECT_FALSE(panel->activeSelf());
+        for (const auto& other : doors) EXPECT_FALSE(open(other.screen)) << other.screen << " before the door";
+        ASSERT_TRUE(Tap(shown(d.button)));
+        EXPECT_TRUE(open(d.screen));
+        // A real screen, not a placeholder.
+        GameObject* screen = shown(d.screen);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->FindChild("Message"), nullptr);
+        // It covers the menu: a tap on the play button's place reaches the screen, not it.
+        GameObject* play = engine().Find("PlayButton");
+        const Rect r = play->WorldRect();
+        GameObject* hit = engine().HitTest({r.x + r.w / 2, r.y + r.h / 2});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_NE(hit, play);
+        EXPECT_NE(hit->parent(), play);
+        ASSERT_TRUE(Tap(shown(d.close)));
+        EXPECT_FALSE(open(d.screen));
+        // The shops go back to the heroes panel they are reached from; close that too.
+        if (open("HeroStatsPanel")) ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
     }
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");
-    // The panel itself, as the screens still to come use it.
-    GameObject* panel = MenuScene::BuildComingSoonPanel(engine().Find("MenuCanvas"), "LaterPanel", "Later");
-    EXPECT_FALSE(panel->activeSelf());
-    panel->SetActive(true);
-    RunFrames(1);
-    ASSERT_TRUE(Tap(panel->FindChild("CloseButton")));
-    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -51,15 +51,24 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     SomeProgress();
     engine().LoadSceneNow(Scenes::kMenu);
     Shoot(30, "menu.png", 200);
-    // A door to a screen still to come (the first one left).
-    for (const char* door : {"CardUpgrades", "Shop", "EquipmentShop", "Customization", "Settings"}) {
-        GameObject* panel = engine().Find(std::string(door) + "Panel");
-        if (!panel || !panel->FindChild("Message")) continue;
-        Click(std::string(door == std::string("Customization") ? "Customize" : door) + "Button");
-        ASSERT_TRUE(panel->activeSelf());
-        Shoot(3, "menu_coming_soon.png", 200);
-        Click(std::string(door) + "Panel/CloseButton");
-        break;
+    // Every door opens its screen in the window too, and its close button leaves it.
+    auto shown = [this](const std::string& name) {
+        bool open = false;
+        engine().Walk([&](GameObject& o) { open = open || (o.name == name && o.activeInHierarchy()); });
+        return open;
+    };
+    const std::pair<const char*, const char*> doors[] = {{"CardUpgradesButton", "CardUpgradesPanel"},
+                                                         {"ShopButton", "ShopPanel"},
+                                                         {"SettingsButton", "SettingsPanel"}};
+    for (const auto& [button, panel] : doors) {
+        SCOPED_TRACE(button);
+        ASSERT_FALSE(shown(panel));
+        Click(button);
+        app().RunFrames(2);
+        EXPECT_TRUE(shown(panel));
+        Click(std::string(panel) + "/CloseButton");
+        app().RunFrames(2);
+        EXPECT_FALSE(shown(panel));
     }
 
     engine().LoadSceneNow(Scenes::kSelectLevel);

@@ -1,13 +1,14 @@
 // Buttons that cannot be pressed, and the open tab, as the window draws them in the real menu:
-// "Purchased" after a purchase and "Outfit Unavailable" are dimmed (they stand out less from
-// the panel behind them), the weapon shop's open hero tab carries the gold mark. With
-// LUMORA_SCREENSHOT_DIR set the pictures are kept there.
+// "Purchased" after a purchase and "Outfit Unavailable" are drawn dimmed over the panel behind
+// them, the weapon shop's open hero tab carries the gold mark, and the menu's balance shows the
+// purchase. With LUMORA_SCREENSHOT_DIR set the pictures are kept there.
 #if LUMORA_HAVE_SDL
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "data/GameManager.h"
 #include "heroes/CustomizeCharacter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ControlLook.h"
@@ -66,6 +67,8 @@ protected:
 
 TEST_F(ControlLookWindow, PurchasedAndUnavailableAreDimmedAndTheOpenTabIsMarked) {
     if (!Open()) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.coin = 12500;
+    GameManager::SaveGameData();
     engine().LoadSceneNow(Scenes::kMenu);
     app().RunFrames(20);
 
@@ -105,6 +108,15 @@ TEST_F(ControlLookWindow, PurchasedAndUnavailableAreDimmedAndTheOpenTabIsMarked)
             EXPECT_GT(edge.DistanceTo(gold), 80.0);
     }
     Click("CustomizePanel/WeaponShopPanel/CloseButton");
+
+    // Back on the menu, its balance is the one after the purchase.
+    if (GameObject* stats = engine().Find("HeroStatsPanel"); stats && stats->activeInHierarchy())
+        Click("HeroStatsPanel/CloseButton");
+    ASSERT_FALSE(engine().Find("CustomizePanel")->activeInHierarchy());
+    ASSERT_FALSE(engine().Find("HeroStatsPanel")->activeInHierarchy());
+    EXPECT_EQ(GameManager::gameSaveData.coin, 12000);
+    EXPECT_EQ(engine().Find("CoinPanel/Amount")->GetComponent<Text>()->text, "12,000");
+    Shoot(2, "menu_after_purchase.png");
 
     // "Outfit Unavailable": the archer tries on an outfit another hero wears.
     Click("CustomizeButton");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/KeptFiles.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -60,7 +62,16 @@ TEST(SettingsTest, IntegersPersistAcrossInstancesAndBadFileIsKeptAside) {
     Settings broken(dir.path());
     EXPECT_FALSE(broken.HasKey("SwapTutorial"));
     EXPECT_TRUE(log.Contains("settings file"));
-    EXPECT_EQ(ReadFile(again.path() + ".broken").value(), "{ not json");
+    auto kept = test::KeptFiles(again.path(), "broken");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]).value(), "{ not json");
+    // A second broken file is kept beside the first, which stays as it was.
+    Write(again.path(), "[1, 2");
+    Settings brokenAgain(dir.path());
+    kept = test::KeptFiles(again.path(), "broken");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(ReadFile(kept[0]).value(), "{ not json");
+    EXPECT_EQ(ReadFile(kept[1]).value(), "[1, 2");
 }
 
 TEST(DataDirTest, EnvironmentChoosesTheFolderAndUnwritableFolderIsNamed) {

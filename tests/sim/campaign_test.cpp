@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/GameManager.h"
+#include "economy/AdsControl.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/io/Resources.h"
 #include "scenes/Scenes.h"
@@ -94,6 +96,37 @@ TEST(Campaign, ContinuesFollowThePolicy) {
         EXPECT_EQ(c.levels[0].gemsSpent, k.gemsSpent);
         EXPECT_EQ(c.levels[0].gemsAfter, GameSaveData{}.gem - k.gemsSpent);
     }
+}
+
+// The interstitial the lose popup may bring covers the popup's buttons: the player closes it,
+// then watches the video for the continue.
+TEST(Campaign, AnInterstitialOverTheLosePopupIsClosedBeforeTheVideo) {
+    lumora::test::TempDir dir;
+    ASSERT_FALSE(GameManager::PrepareSaves(dir.path()));
+    BattleSetup b;
+    b.level = 4;
+    b.seed = 1;
+    b.strategy = "random";
+    b.dataDir = dir.path();
+    b.assetsRoot = LUMORA_TEST_ASSETS_DIR;
+    b.continues = ContinuePolicy::Videos;
+    b.afterSceneLoad = [](Engine&) {
+        // The first level result shows the interstitial.
+        ASSERT_TRUE(AdsControl::instance);
+        AdsControl::instance->adCount = 0;
+        AdsControl::instance->adShowCount = 0;
+    };
+    std::vector<std::string> ads;
+    const int sink = Log::AddSink([&](LogLevel, const std::string& line) {
+        if (line == "Showing interstitial" || line == "Showing rewarded video") ads.push_back(line);
+    });
+    const BattleReport r = RunBattle(b);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(r.continues, 1) << r.ToJson().dump();
+    EXPECT_EQ(r.continuesByVideo, 1);
+    ASSERT_GE(ads.size(), 2u) << ::testing::PrintToString(ads);
+    EXPECT_EQ(ads[0], "Showing interstitial");
+    EXPECT_EQ(ads[1], "Showing rewarded video");
 }
 
 TEST(Campaign, TheRoadEndsAtItsLastLevel) {

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace lumora {
@@ -54,6 +55,10 @@ int RoundHalfEven(float value) {
     if (saved != FE_TONEAREST) std::fesetround(FE_TONEAREST);
     const float r = std::nearbyintf(value);
     if (saved != FE_TONEAREST) std::fesetround(saved);
+    // Out of range (from an edited save) the conversion would be undefined: hold it to int.
+    if (std::isnan(r)) return 0;
+    if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (r < -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(r);
 }
 

@@ -13,6 +13,7 @@ struct LogState {
     int next = 1;
     LogLevel stderrLevel = LogLevel::Warning;
     bool envRead = false;
+    bool stderrEnabled = true;
 };
 
 LogState& State() {
@@ -39,7 +40,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Emit(LogLevel level, const std::string& line) {
     LogState& s = State();
-    if (level >= s.stderrLevel) {
+    if (s.stderrEnabled && level >= s.stderrLevel) {
         std::fprintf(stderr, "lumora: %s%s\n", Prefix(level), line.c_str());
     }
     // Copy so a sink may remove itself while being called.
@@ -57,6 +58,7 @@ int Log::AddSink(Sink sink) {
 void Log::RemoveSink(int token) { State().sinks.erase(token); }
 
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
+void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
 
 LogCapture::LogCapture()
     : token_(Log::AddSink([this](LogLevel, const std::string& line) { lines_.push_back(line); })) {}

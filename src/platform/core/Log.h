@@ -39,6 +39,9 @@ public:
     static void RemoveSink(int token);
     // Minimum level written to stderr (LUMORA_LOG=info shows everything).
     static void SetStderrLevel(LogLevel level);
+    // No lines on stderr at all (fuzz targets, which read millions of broken files); sinks still
+    // receive every line.
+    static void SetStderrEnabled(bool enabled);
 };
 
 // Collects every line written while it is alive; tests search it.

@@ -7,14 +7,21 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace lumora {
 namespace {
 
-std::string Errno(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
+int injectedCode = 0;
+int injectedCount = 0;
+
+bool Fail(std::string* error, WriteFailure* failure, int code, const std::string& message) {
+    if (error) *error = message;
+    if (failure) *failure = WriteFailure{code, message};
+    return false;
+}
+
+std::string Errno(const std::string& what, const std::string& path, int code) {
+    return what + " '" + path + "': " + std::strerror(code);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -32,8 +39,33 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+void FailNextWritesForTests(int code, int count) {
+    injectedCode = code;
+    injectedCount = code == 0 ? 0 : count;
+}
+
+bool WriteFileAtomic(const std::string& pathIn, const std::string& bytes, std::string* error, WriteFailure* failure) {
     namespace fs = std::filesystem;
+    std::string path = pathIn;
+    struct stat lst {};
+    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        // Renaming over the link would replace it with a plain file and leave the file it points
+        // to behind, so write the file it points to.
+        std::error_code ec;
+        const fs::path target = fs::canonical(path, ec);
+        if (ec)
+            return Fail(error, failure, ec.value(),
+                        "'" + path + "' is a link to a file that cannot be reached (" + ec.message() + ")");
+        struct stat st {};
+        if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return Fail(error, failure, EINVAL, "'" + path + "' is a link to '" + target.string() +
+                                                    "', which is not a regular file; not written");
+        path = target.string();
+    }
+    if (injectedCount > 0) {
+        --injectedCount;
+        return Fail(error, failure, injectedCode, Errno("cannot write", path, injectedCode));
+    }
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpName = target.filename().string();
@@ -41,27 +73,28 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     tmpName += ".tmp-XXXXXX";
     std::string tmpl = (dir / tmpName).string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        if (error) *error = Errno("cannot create a temporary file beside", path);
-        return false;
+    if (fd < 0) return Fail(error, failure, errno, Errno("cannot create a temporary file beside", path, errno));
+    int code = 0;
+    std::string message;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        code = errno;
+        message = Errno("cannot write", tmpl, code);
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok && error) *error = Errno("cannot write", tmpl);
     ::fchmod(fd, 0600);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        if (error) *error = Errno("cannot close", tmpl);
+    if (::close(fd) != 0 && code == 0) {
+        code = errno;
+        message = Errno("cannot close", tmpl, code);
     }
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
-        ok = false;
-        if (error) *error = Errno("cannot replace", path);
+    if (code == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0) {
+        code = errno;
+        message = Errno("cannot replace", path, code);
     }
-    if (!ok) {
+    if (code != 0) {
         ::unlink(tmpl.c_str());
-        return false;
+        return Fail(error, failure, code, message);
     }
     // Make the rename itself durable.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -69,25 +102,16 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 bool MakeDirs(const std::string& path, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (std::filesystem::is_directory(path)) return true;
-    if (error) *error = "cannot create folder '" + path + "': " + ec.message();
+    std::error_code statEc;
+    if (std::filesystem::is_directory(path, statEc)) return true;
+    if (error) {
+        const std::error_code& why = ec ? ec : statEc;
+        *error = "cannot create folder '" + path + "': " +
+                 (why ? why.message() : std::string("a file of that name is in the way"));
+    }
     return false;
 }
 

@@ -2,8 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 
 #include "platform/io/AtomicFile.h"
 
@@ -13,14 +14,18 @@ std::string DefaultDataDir() {
     if (const char* d = std::getenv("LUMORA_DATA_DIR"); d && *d) return d;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lumora";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lumora";
-    return "./lumora-data";
+    return {};
 }
 
 std::optional<std::string> PrepareDataDir(const std::string& dir) {
+    if (dir.empty())
+        return "there is no data folder: HOME is not set; set HOME, LUMORA_DATA_DIR or XDG_DATA_HOME, or pass "
+               "--data-dir DIR";
     std::string err;
     if (!MakeDirs(dir, &err)) return "the data folder cannot be used: " + err;
     if (::access(dir.c_str(), W_OK | X_OK) != 0)
-        return "the data folder '" + dir + "' is not writable (set LUMORA_DATA_DIR to another folder)";
+        return "the data folder '" + dir + "' is not writable (" + std::strerror(errno) +
+               "; set LUMORA_DATA_DIR to another folder)";
     return std::nullopt;
 }
 

@@ -1,11 +1,43 @@
 #include "platform/io/Resources.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/core/Log.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/FileRead.h"
+#include "platform/io/JsonRead.h"
 
 namespace lumora {
+
+namespace {
+
+// Pictures and sounds are never larger than this many pixels or samples a side.
+constexpr int64_t kMaxDimension = 1 << 16;
+constexpr int64_t kMaxSamples = int64_t{1} << 31;
+
+// Field `key` of a manifest object: absent gives `fallback`; present, it must be a whole number
+// in [lo, hi] or the manifest is malformed.
+int IntField(const nlohmann::json& obj, const char* key, int fallback, int64_t lo, int64_t hi) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    auto v = JsonInt(*it, lo, hi);
+    if (!v)
+        throw std::runtime_error(std::string("'") + key + "' is not a whole number from " + std::to_string(lo) +
+                                 " to " + std::to_string(hi) + " (" + it->dump() + ")");
+    return static_cast<int>(*v);
+}
+
+float FloatField(const nlohmann::json& obj, const char* key, float fallback, float lo, float hi) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    auto v = JsonFloat(*it);
+    if (!v || *v < lo || *v > hi)
+        throw std::runtime_error(std::string("'") + key + "' is not a number from " + std::to_string(lo) + " to " +
+                                 std::to_string(hi) + " (" + it->dump() + ")");
+    return *v;
+}
+
+}  // namespace
 
 Resources::Resources(std::string root, bool decodeAudio) : root_(std::move(root)), decodeAudio_(decodeAudio) {}
 
@@ -25,12 +57,10 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) const
         Missing("'" + path + "' not found");
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*bytes);
-    } catch (const std::exception& e) {
-        Missing("'" + path + "' is not valid JSON (" + e.what() + ")");
-        return std::nullopt;
-    }
+    std::string error;
+    auto j = ParseJsonBounded<nlohmann::json>(*bytes, &error);
+    if (!j) Missing("'" + path + "' is not valid JSON (" + error + ")");
+    return j;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) const {
@@ -54,22 +84,31 @@ const SpriteSheet* Resources::LoadSheet(const std::string& path) const {
         Missing("picture '" + path + "' not found");
     } else {
         try {
-            auto j = nlohmann::json::parse(*bytes);
+            std::string error;
+            auto parsed = ParseJsonBounded<nlohmann::json>(*bytes, &error);
+            if (!parsed) throw std::runtime_error(error);
+            const nlohmann::json& j = *parsed;
+            if (!j.is_object()) throw std::runtime_error("not an object");
             SpriteSheet s;
             s.path = path;
             s.imageFile = FilePath(path + ".png");
-            s.width = j.value("width", 0);
-            s.height = j.value("height", 0);
-            for (const auto& sp : j.at("sprites")) {
+            s.width = IntField(j, "width", 0, 0, kMaxDimension);
+            s.height = IntField(j, "height", 0, 0, kMaxDimension);
+            const auto sprites = j.find("sprites");
+            if (sprites == j.end() || !sprites->is_array()) throw std::runtime_error("'sprites' is not a list");
+            for (const auto& sp : *sprites) {
+                if (!sp.is_object()) throw std::runtime_error("a sprite is not an object");
                 SpriteInfo info;
-                info.name = sp.value("name", std::string());
-                info.x = sp.value("x", 0);
-                info.y = sp.value("y", 0);
-                info.w = sp.value("w", s.width);
-                info.h = sp.value("h", s.height);
-                info.pivotX = sp.value("pivotX", 0.5f);
-                info.pivotY = sp.value("pivotY", 0.5f);
-                info.border = sp.value("border", 0);
+                const auto name = sp.find("name");
+                if (name != sp.end() && !name->is_string()) throw std::runtime_error("a sprite's 'name' is not a text");
+                if (name != sp.end()) info.name = name->get<std::string>();
+                info.x = IntField(sp, "x", 0, 0, kMaxDimension);
+                info.y = IntField(sp, "y", 0, 0, kMaxDimension);
+                info.w = IntField(sp, "w", s.width, 0, kMaxDimension);
+                info.h = IntField(sp, "h", s.height, 0, kMaxDimension);
+                info.pivotX = FloatField(sp, "pivotX", 0.5f, -16.0f, 16.0f);
+                info.pivotY = FloatField(sp, "pivotY", 0.5f, -16.0f, 16.0f);
+                info.border = IntField(sp, "border", 0, 0, kMaxDimension);
                 s.sprites.push_back(std::move(info));
             }
             sheet = std::move(s);
@@ -92,7 +131,13 @@ AudioClipPtr Resources::LoadClip(const std::string& path) const {
         if (!clip) Missing("sound '" + path + "' not found or not a PCM WAV file");
     } else if (auto j = LoadJson(path)) {
         // Headless: the sidecar gives the length, samples stay silent.
-        clip = AudioClip::Create(name, j->value("samples", 0), j->value("channels", 1), j->value("frequency", 44100));
+        try {
+            if (!j->is_object()) throw std::runtime_error("not an object");
+            clip = AudioClip::Create(name, IntField(*j, "samples", 0, 0, kMaxSamples - 1),
+                                     IntField(*j, "channels", 1, 1, 8), IntField(*j, "frequency", 44100, 1, 384000));
+        } catch (const std::exception& e) {
+            Missing("sound sidecar '" + path + "' is malformed (" + e.what() + ")");
+        }
     }
     if (clip) clip->sourcePath = FilePath(path + ".wav");
     clips_[path] = clip;
@@ -127,7 +172,7 @@ AudioClipPtr DecodeWav(const std::string& name, const std::string& b) {
             rate = static_cast<int>(U32(b, body + 4));
             bits = U16(b, body + 14);
         } else if (id == "data") {
-            if (channels <= 0 || rate <= 0 || (bits != 16 && bits != 8)) return nullptr;
+            if (channels <= 0 || channels > 8 || rate <= 0 || rate > 384000 || (bits != 16 && bits != 8)) return nullptr;
             const int bytesPer = bits / 8;
             const int frames = static_cast<int>(len / (bytesPer * channels));
             auto clip = AudioClip::Create(name, frames, channels, rate);

@@ -2,32 +2,56 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonRead.h"
+#include "platform/io/KeepAside.h"
 
 namespace lumora {
 
 Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/settings.json") { Load(); }
 
 void Settings::Load() {
-    auto bytes = ReadFile(path_);
-    if (!bytes) return;
-    try {
-        auto j = nlohmann::json::parse(*bytes);
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (it.value().is_number_integer()) values_[it.key()] = it.value().get<int>();
-    } catch (const std::exception& e) {
-        const std::string aside = path_ + ".broken";
-        std::error_code ec;
-        std::filesystem::rename(path_, aside, ec);
-        Log::Err("settings file '{}' is unreadable ({}); kept as '{}', starting with defaults", path_, e.what(), aside);
+    auto r = ReadFileBounded(path_, kMaxDataFileBytes);
+    if (r.status == FileReadResult::Status::Missing) return;
+    std::string why = r.error;
+    std::optional<nlohmann::json> j;
+    if (r.ok()) {
+        j = ParseJsonBounded<nlohmann::json>(r.bytes, &why);
+        if (j && !j->is_object()) {
+            why = "not an object of settings";
+            j.reset();
+        }
+    }
+    if (!j) {
+        std::string keepError;
+        const std::string aside = KeepAside(path_, "broken", KeepMode::Move, &keepError);
+        if (aside.empty()) {
+            // Writing now would destroy the only copy of whatever the file holds.
+            readOnly_ = true;
+            Log::Err("settings file '{}' is unreadable ({}) and cannot be kept aside ({}); settings start empty and "
+                     "are not saved this run",
+                     path_, why, keepError);
+        } else {
+            Log::Err("settings file '{}' is unreadable ({}); kept as '{}', starting with defaults", path_, why, aside);
+        }
         values_.clear();
+        return;
+    }
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        auto v = JsonInt(it.value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (v)
+            values_[it.key()] = static_cast<int>(*v);
+        else
+            Log::Warn("settings file '{}': '{}' is not a whole number that fits ({}); ignored", path_, it.key(),
+                      it.value().dump());
     }
 }
 
 void Settings::Save() const {
+    if (readOnly_) return;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [k, v] : values_) j[k] = v;
     std::string err;

@@ -6,7 +6,8 @@ namespace lumora {
 
 // Stored settings: integers by key, kept in one small JSON file ("settings.json" in the data
 // folder) that is rewritten atomically on every change. An unreadable file is logged, kept
-// aside as "settings.json.broken" and the settings start empty.
+// aside as "settings.json.broken-<stamp>-<n>" (KeepAside) and the settings start empty; one that
+// cannot be kept aside is left alone and nothing is saved for the rest of the run.
 class Settings {
 public:
     explicit Settings(std::string dataDir);
@@ -25,6 +26,7 @@ private:
 
     std::string path_;
     std::map<std::string, int> values_;
+    bool readOnly_ = false;
 };
 
 }  // namespace lumora

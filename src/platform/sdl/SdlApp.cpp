@@ -4,9 +4,15 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -31,6 +37,67 @@ std::string NoWindowMessage(const std::string& sdlError) {
            "  No display? Run it under a virtual one:  xvfb-run -a lumora ...\n"
            "  or render without any display:           SDL_VIDEODRIVER=offscreen lumora --screenshot FILE --frames N\n"
            "  (the headless engine and the simulator need no display at all).";
+}
+
+// An SDL stream that appends what is written to `out`.
+SDL_RWops* MemoryWriter(std::string* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
+        return SDL_SetError("the screenshot stream only appends");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes `bytes` to `path` in place (a screenshot may go to any file the user names, a device
+// included), checking the write and the close.
+bool WritePlainFile(const std::string& path, const std::string& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = "'" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = "'" + path + "': " + std::strerror(n < 0 ? errno : EIO);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        *error = "'" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Without any display to talk to, SDL can still pick a driver that shows nothing, and the game
+// would run with no window and no error. Fail at once and say what to do instead.
+std::optional<std::string> NoDisplayProblem() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return std::nullopt;
+    return std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 SDL_Keycode Keycode(Key key) {
@@ -93,6 +160,7 @@ bool SdlApp::Open(std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (!sdlStarted_) {
+        if (auto problem = NoDisplayProblem()) return fail(NoWindowMessage(*problem));
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindowMessage(SDL_GetError()));
         sdlStarted_ = true;
         IMG_Init(IMG_INIT_PNG);
@@ -347,10 +415,22 @@ bool SdlApp::WritePng(const Capture& c, const std::string& path) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(c.pixels.data()), c.width, c.height, 32,
                                                         c.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Warn("sdl: cannot write '{}' ({})", path, IMG_GetError());
+    // Encoded in memory, then written with every step checked: the image library's own file
+    // writer does not report a failed flush, so a full disk (or /dev/full) looked like success.
+    std::string png;
+    SDL_RWops* rw = MemoryWriter(&png);
+    const bool encoded = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        Log::Warn("sdl: cannot encode the screenshot for '{}' ({})", path, IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!WritePlainFile(path, png, &error)) {
+        Log::Err("sdl: cannot write the screenshot: {}", error);
+        return false;
+    }
+    return true;
 }
 
 Capture SdlApp::ReadPng(const std::string& path) {
