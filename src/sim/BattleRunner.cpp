@@ -300,7 +300,8 @@ BattleReport Battle::Run() {
     GameManager::currentLevel = setup_.level;
     LevelManager::currentStage = stage;
     GameManager::gameState = GameState::SELECT_LEVEL;  // as level select leaves it
-    strategy_ = MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
+    strategy_ = setup_.makeStrategy ? setup_.makeStrategy(StrategySeedFor(setup_.seed))
+                                    : MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
 
     engine.LoadSceneNow(Scenes::kPlay);
     if (setup_.afterSceneLoad) setup_.afterSceneLoad(engine);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <utility>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "sim/BattleReport.h"
 #include "sim/SimOptions.h"
+#include "sim/Strategy.h"
 
 namespace lumora {
 class Engine;
@@ -49,6 +51,9 @@ struct BattleSetup {
     std::optional<ContinuePolicy> continues;
     // When set, every tap is appended here.
     std::vector<TapRecord>* taps = nullptr;
+    // When set, the battle is played by the strategy this makes from the strategy seed instead
+    // of the named one (tests drive situations no shipped strategy seeks out).
+    std::function<std::unique_ptr<Strategy>(int32_t seed)> makeStrategy;
     // Quiet frames (nothing but presentation moves) are stepped cheaply; false: every frame in
     // full. Either way the battle, its report and its save are the same.
     bool skipQuietFrames = true;
