@@ -211,6 +211,8 @@ bool SaveStore::TakeDiskFullNotice() {
     return true;
 }
 
+bool SaveStore::DiskFullNoticePending() { return diskFullSeen && !diskFullTaken; }
+
 void SaveStore::ResetState() {
     Pending().clear();
     Frozen().clear();
