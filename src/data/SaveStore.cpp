@@ -286,6 +286,8 @@ bool SaveStore::TakeDiskFullNotice() {
     return true;
 }
 
+bool SaveStore::DiskFullNoticePending() { return diskFullSeen && !diskFullTaken; }
+
 void SaveStore::ResetState() {
     Pending().clear();
     Known().clear();

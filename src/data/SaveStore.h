@@ -94,6 +94,8 @@ public:
     // True once, the first time a write failed because the disk is full: the game tells the
     // player then, and not again.
     static bool TakeDiskFullNotice();
+    // Whether TakeDiskFullNotice would answer true now (it takes nothing).
+    static bool DiskFullNoticePending();
     // Forgets pending writes, frozen files, the files known unchanged since read and the
     // disk-full notice (a new run in tests and tools).
     static void ResetState();

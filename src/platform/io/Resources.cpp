@@ -15,7 +15,9 @@ namespace {
 
 // Pictures and sounds are never larger than this many pixels or samples a side.
 constexpr int64_t kMaxDimension = 1 << 16;
-constexpr int64_t kMaxSamples = int64_t{1} << 31;
+// A sound's length in frames: 2^25 is over twelve minutes at 44.1 kHz (the longest shipped clip
+// is under 21 s). A sidecar claiming more is malformed, so nothing sizes a buffer by it.
+constexpr int64_t kMaxSamples = int64_t{1} << 25;
 
 // Field `key` of a manifest object: absent gives `fallback`; present, it must be a whole number
 // in [lo, hi] or the manifest is malformed.
@@ -167,7 +169,7 @@ AudioClipPtr Resources::LoadClip(const std::string& path) const {
         // Headless: the sidecar gives the length, samples stay silent.
         try {
             if (!j->is_object()) throw std::runtime_error("not an object");
-            clip = AudioClip::Create(name, IntField(*j, "samples", 0, 0, kMaxSamples - 1),
+            clip = AudioClip::Create(name, IntField(*j, "samples", 0, 0, kMaxSamples),
                                      IntField(*j, "channels", 1, 1, 8), IntField(*j, "frequency", 44100, 1, 384000));
         } catch (const std::exception& e) {
             Missing("sound sidecar '" + path + "' is malformed (" + e.what() + ")");
