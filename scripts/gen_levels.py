@@ -1,109 +1,109 @@
 #!/usr/bin/env python3
-"""Writes the level records under assets/Levels/Stage_N/Level_M.json from the table below.
+"""Writes the level records and the stage list from the two tables beside this script.
 
-The JSON files are the content and are committed; this table is only a convenient way to see
-the whole difficulty curve at once. Edit a row and rerun, or edit the JSON files directly
-(docs/content.md describes the format).
+  scripts/levels.csv  one row per level: level, stage, mode, boss, enemies, note
+  scripts/stages.csv  one row per stage: stage, name, battle_background, page_art
 
-Row: (level, mode, boss, [(template, special, tier), ...])
-  mode: "None" (standard), "Timed", "Turns" (moves)
-  special: None, Ice, Swap, Mud, Poison, Bleeding, Wither
-  tier: one, two, three, four, boss
+Output (committed, it is the game's content):
+  assets/Levels/Stage_<stage>/Level_<level>.json   one level record each (docs/content.md)
+  assets/Levels/Stages.json                        the stages: name, pictures, first and last level
+
+levels.csv columns:
+  mode     None (standard), Timed, Turns (moves)
+  boss     "yes" for a boss level, empty otherwise
+  enemies  monsters in fight order, separated by "|"; each Template:Special:tier
+           special: None, Ice, Swap, Mud, Poison, Bleeding, Wither
+           tier: one, two, three, four, boss
+  note     free text for the designer (not written to the records)
+
+Checks before writing anything: numbers run 1, 2, 3... without gaps; a level's stage column is
+the stage of its folder and stages hold runs of consecutive levels; every stage ends in a boss
+level and a boss level has a boss-tier monster; names and values are known ones.
+
+  python3 scripts/gen_levels.py [--out ASSETS_DIR]    (default: the repository's assets/)
 """
+import argparse
+import csv
 import json
 import os
 import sys
 
-N, T, M = "None", "Timed", "Turns"
-
-STAGES = [
-    # Stage 1: Ice (2), Mud (3), Swap (5), Poison (8) and Bleeding (11) join one at a time.
-    [
-        (1, N, False, [("Slime", "None", "one"), ("Slime", "None", "one")]),
-        (2, N, False, [("Slime", "Ice", "one"), ("Goblin", "None", "two"), ("Goblin", "None", "two")]),
-        (3, T, False, [("Slime", "None", "one"), ("Skeleton", "Mud", "two"), ("Wolf", "None", "three")]),
-        (4, M, False, [("Goblin", "None", "one"), ("Wolf", "Ice", "three"), ("Golem", "Mud", "four")]),
-        (5, T, True, [("Skeleton", "Swap", "two"), ("Golem", "Ice", "four"), ("SlimeKing", "Mud", "boss")]),
-        (6, M, True, [("Wolf", "None", "one"), ("Skeleton", "Mud", "two"), ("Dragon", "Swap", "three"),
-                      ("Golem", "None", "four"), ("GoblinChief", "Ice", "boss")]),
-        (7, N, False, [("Skeleton", "None", "two"), ("Goblin", "Ice", "two"), ("Skeleton", "Mud", "two")]),
-        (8, N, False, [("Wolf", "None", "two"), ("Wolf", "Poison", "two"), ("Skeleton", "None", "two")]),
-        (9, T, False, [("Skeleton", "Mud", "two"), ("Goblin", "Swap", "two"), ("Wolf", "Poison", "two")]),
-        (10, M, False, [("Goblin", "Ice", "two"), ("Wolf", "Poison", "two"), ("Skeleton", "None", "three")]),
-        (11, N, False, [("Wolf", "None", "two"), ("Wolf", "Bleeding", "three"), ("Skeleton", "None", "two")]),
-        (12, T, False, [("Skeleton", "Mud", "two"), ("Goblin", "Swap", "three"), ("Wolf", "Bleeding", "three")]),
-        (13, N, False, [("Wolf", "Poison", "two"), ("Skeleton", "Mud", "three"), ("Goblin", "Ice", "three"),
-                        ("Wolf", "Bleeding", "three")]),
-        (14, M, False, [("Goblin", "Swap", "three"), ("Wolf", "Poison", "three"), ("Skeleton", "Ice", "three"),
-                        ("Wolf", "Bleeding", "three")]),
-        (15, N, True, [("Goblin", "None", "two"), ("Wolf", "Poison", "three"), ("Skeleton", "Mud", "three"),
-                       ("SkeletonLord", "Bleeding", "boss")]),
-    ],
-    # Stage 2: golems; Wither (17) joins; every special from then on.
-    [
-        (16, N, False, [("Wolf", "None", "two"), ("Skeleton", "Ice", "two"), ("Golem", "None", "three")]),
-        (17, N, False, [("Golem", "None", "two"), ("Golem", "Wither", "three"), ("Skeleton", "None", "two")]),
-        (18, T, False, [("Golem", "None", "two"), ("Wolf", "Bleeding", "three"), ("Golem", "Wither", "three")]),
-        (19, M, False, [("Skeleton", "Mud", "three"), ("Golem", "Wither", "three"), ("Wolf", "None", "three")]),
-        (20, N, False, [("Golem", "Ice", "three"), ("Wolf", "Poison", "three"), ("Skeleton", "Bleeding", "three")]),
-        (21, T, False, [("Goblin", "Swap", "three"), ("Golem", "Mud", "three"), ("Wolf", "Bleeding", "three"),
-                        ("Golem", "Wither", "three")]),
-        (22, M, False, [("Skeleton", "Poison", "three"), ("Wolf", "Bleeding", "three"), ("Golem", "Ice", "four")]),
-        (23, T, True, [("Wolf", "None", "three"), ("Golem", "Mud", "three"), ("WolfAlpha", "Bleeding", "boss")]),
-        (24, N, False, [("Golem", "Wither", "three"), ("Skeleton", "Swap", "three"), ("Wolf", "Poison", "three")]),
-        (25, M, False, [("Wolf", "Bleeding", "three"), ("Golem", "Wither", "three"), ("Skeleton", "Swap", "four")]),
-        (26, T, False, [("Skeleton", "Ice", "three"), ("Golem", "Wither", "four"), ("Wolf", "Poison", "four")]),
-        (27, N, False, [("Goblin", "Swap", "four"), ("Skeleton", "Mud", "four"), ("Golem", "Wither", "four"),
-                        ("Wolf", "Bleeding", "four")]),
-        (28, M, False, [("Wolf", "Poison", "four"), ("Golem", "Wither", "four"), ("Skeleton", "Ice", "four"),
-                        ("Goblin", "Swap", "four")]),
-        (29, T, False, [("Golem", "Mud", "four"), ("Wolf", "Bleeding", "four"), ("Skeleton", "Wither", "four"),
-                        ("Golem", "Poison", "four")]),
-        (30, M, True, [("Wolf", "None", "three"), ("Wolf", "Bleeding", "four"), ("Golem", "Wither", "four"),
-                       ("GolemTitan", "Poison", "boss")]),
-    ],
-    # Stage 3: dragons; every special mixed, longer levels.
-    [
-        (31, N, False, [("Dragon", "None", "three"), ("Golem", "Ice", "three"), ("Wolf", "None", "four")]),
-        (32, T, False, [("Dragon", "Poison", "three"), ("Skeleton", "Swap", "four"), ("Golem", "None", "four")]),
-        (33, M, False, [("Dragon", "Bleeding", "three"), ("Golem", "Mud", "four"), ("Wolf", "Wither", "four")]),
-        (34, N, False, [("Goblin", "Swap", "four"), ("Dragon", "Ice", "four"), ("Skeleton", "Poison", "four"),
-                        ("Dragon", "None", "four")]),
-        (35, T, False, [("Wolf", "Bleeding", "four"), ("Dragon", "Wither", "four"), ("Golem", "Mud", "four")]),
-        (36, M, False, [("Skeleton", "Ice", "four"), ("Dragon", "Swap", "four"), ("Golem", "Poison", "four"),
-                        ("Wolf", "Bleeding", "four")]),
-        (37, N, False, [("Dragon", "Mud", "four"), ("Golem", "Wither", "four"), ("Dragon", "Poison", "four"),
-                        ("Skeleton", "Swap", "four")]),
-        (38, T, True, [("Golem", "Ice", "four"), ("Dragon", "Bleeding", "four"), ("GoblinChief", "Mud", "boss")]),
-        (39, M, False, [("Wolf", "Poison", "four"), ("Dragon", "Ice", "four"), ("Golem", "Wither", "four"),
-                        ("Dragon", "Swap", "four")]),
-        (40, N, False, [("Skeleton", "Bleeding", "four"), ("Dragon", "Mud", "four"), ("Wolf", "Wither", "four"),
-                        ("Golem", "Poison", "four"), ("Dragon", "None", "four")]),
-        (41, T, False, [("Dragon", "Swap", "four"), ("Golem", "Ice", "four"), ("Dragon", "Bleeding", "four"),
-                        ("Skeleton", "Wither", "four")]),
-        (42, M, False, [("Dragon", "Poison", "four"), ("Wolf", "Mud", "four"), ("Dragon", "Wither", "four"),
-                        ("Golem", "Swap", "four")]),
-        (43, N, False, [("Golem", "Bleeding", "four"), ("Dragon", "Ice", "four"), ("Skeleton", "Poison", "four"),
-                        ("Dragon", "Mud", "four"), ("Wolf", "Wither", "four")]),
-        (44, T, False, [("Dragon", "Swap", "four"), ("Dragon", "Bleeding", "four"), ("Golem", "Wither", "four"),
-                        ("Dragon", "Poison", "four")]),
-        (45, M, True, [("Golem", "Ice", "four"), ("Dragon", "Bleeding", "four"), ("Dragon", "Wither", "four"),
-                       ("DragonElder", "Poison", "boss")]),
-    ],
-]
+HERE = os.path.dirname(os.path.abspath(__file__))
+MODES = ("None", "Timed", "Turns")
+SPECIALS = ("None", "Ice", "Swap", "Mud", "Poison", "Bleeding", "Wither")
+TIERS = ("one", "two", "three", "four", "boss")
 
 
-def record(level, mode, boss, enemies):
-    return {
-        "level": level,
-        "bossLevel": boss,
-        "gameMode": mode,
-        "enemies": [{"enemyTemplate": t, "special": s, "enemieTiers": tier} for (t, s, tier) in enemies],
-    }
+def known_templates():
+    # The registered monster templates, read from the one place that lists them.
+    path = os.path.join(HERE, "..", "src", "scenes", "MonsterTemplates.h")
+    text = open(path).read()
+    body = text[text.index("kNames{") + len("kNames{"):]
+    body = body[:body.index("}")]
+    return {part.strip().strip('"') for part in body.split(",") if part.strip()}
+
+
+def fail(why):
+    sys.exit(f"gen_levels: {why}")
+
+
+def read_levels(path, templates):
+    rows = []
+    with open(path, newline="") as f:
+        for line, row in enumerate(csv.DictReader(f), start=2):
+            where = f"{os.path.basename(path)} line {line}"
+            level, stage = int(row["level"]), int(row["stage"])
+            mode = row["mode"].strip()
+            if mode not in MODES:
+                fail(f"{where}: unknown mode {mode!r}")
+            boss = row["boss"].strip().lower()
+            if boss not in ("", "yes"):
+                fail(f"{where}: boss is 'yes' or empty, not {boss!r}")
+            enemies = []
+            for part in row["enemies"].split("|"):
+                fields = part.strip().split(":")
+                if len(fields) != 3:
+                    fail(f"{where}: a monster is Template:Special:tier, not {part!r}")
+                template, special, tier = (x.strip() for x in fields)
+                if template not in templates:
+                    fail(f"{where}: no monster template {template!r}")
+                if special not in SPECIALS:
+                    fail(f"{where}: unknown special {special!r}")
+                if tier not in TIERS:
+                    fail(f"{where}: unknown tier {tier!r}")
+                enemies.append({"enemyTemplate": template, "special": special, "enemieTiers": tier})
+            if boss == "yes" and not any(e["enemieTiers"] == "boss" for e in enemies):
+                fail(f"{where}: a boss level needs a boss-tier monster")
+            rows.append({"level": level, "stage": stage, "bossLevel": boss == "yes", "gameMode": mode,
+                         "enemies": enemies})
+    return rows
+
+
+def check_road(rows, stages):
+    for i, r in enumerate(rows, start=1):
+        if r["level"] != i:
+            fail(f"level numbers must run on without gaps: expected {i}, got {r['level']}")
+    names = [s["stage"] for s in stages]
+    if names != list(range(1, len(stages) + 1)):
+        fail("stages.csv must list stages 1, 2, 3... in order")
+    previous = 0
+    for r in rows:
+        if r["stage"] < previous or r["stage"] > previous + 1:
+            fail(f"level {r['level']}: stages hold runs of consecutive levels (stage {r['stage']} after {previous})")
+        previous = r["stage"]
+        if r["stage"] not in names:
+            fail(f"level {r['level']}: stage {r['stage']} is not in stages.csv")
+    for s in stages:
+        own = [r for r in rows if r["stage"] == s["stage"]]
+        if not own:
+            fail(f"stage {s['stage']} has no levels")
+        if not own[-1]["bossLevel"]:
+            fail(f"stage {s['stage']} must end in a boss level (level {own[-1]['level']} is not one)")
+        s["firstLevel"], s["lastLevel"] = own[0]["level"], own[-1]["level"]
 
 
 def dump(rec):
-    # One enemy per line, like the hand-written records.
+    # One monster a line, like a hand-written record.
     lines = ["{",
              f'  "level": {rec["level"]},',
              f'  "bossLevel": {"true" if rec["bossLevel"] else "false"},',
@@ -116,20 +116,37 @@ def dump(rec):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Levels")
-    expected = 1
-    for stage_index, rows in enumerate(STAGES, start=1):
-        folder = os.path.join(root, f"Stage_{stage_index}")
+    parser = argparse.ArgumentParser(description="Writes the level records from scripts/levels.csv")
+    parser.add_argument("--out", default=os.path.join(HERE, "..", "assets"), help="assets folder to write into")
+    args = parser.parse_args()
+
+    rows = read_levels(os.path.join(HERE, "levels.csv"), known_templates())
+    with open(os.path.join(HERE, "stages.csv"), newline="") as f:
+        stages = [{"stage": int(s["stage"]), "name": s["name"].strip(), "battleBackground": s["battle_background"].strip(),
+                   "pageArt": s["page_art"].strip()} for s in csv.DictReader(f)]
+    check_road(rows, stages)
+
+    root = os.path.join(args.out, "Levels")
+    # Records of a longer earlier road would linger under the old folders; the tables are the whole road.
+    for entry in sorted(os.listdir(root)) if os.path.isdir(root) else []:
+        folder = os.path.join(root, entry)
+        if entry.startswith("Stage_") and os.path.isdir(folder):
+            for name in os.listdir(folder):
+                if name.startswith("Level_") and name.endswith(".json"):
+                    os.remove(os.path.join(folder, name))
+            if not os.listdir(folder):
+                os.rmdir(folder)
+    for r in rows:
+        folder = os.path.join(root, f"Stage_{r['stage']}")
         os.makedirs(folder, exist_ok=True)
-        for (level, mode, boss, enemies) in rows:
-            if level != expected:
-                sys.exit(f"level numbers must run on without gaps: expected {expected}, got {level}")
-            expected += 1
-            with open(os.path.join(folder, f"Level_{level}.json"), "w") as f:
-                f.write(dump(record(level, mode, boss, enemies)))
-        if not rows[-1][2]:
-            sys.exit(f"stage {stage_index} must end in a boss level")
-    print(f"wrote {expected - 1} level records")
+        record = {k: r[k] for k in ("level", "bossLevel", "gameMode", "enemies")}
+        with open(os.path.join(folder, f"Level_{r['level']}.json"), "w") as f:
+            f.write(dump(record))
+    with open(os.path.join(root, "Stages.json"), "w") as f:
+        out = [{k: s[k] for k in ("stage", "name", "firstLevel", "lastLevel", "battleBackground", "pageArt")}
+               for s in stages]
+        f.write(json.dumps({"stages": out}, indent=2) + "\n")
+    print(f"wrote {len(rows)} level records in {len(stages)} stages")
 
 
 if __name__ == "__main__":

@@ -11,9 +11,12 @@ set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/data/SavePassword.cpp APPEND PRO
   COMPILE_DEFINITIONS "LUMORA_SAVE_PASSWORD_DEFAULT=\"${LUMORA_SAVE_PASSWORD}\"")
 
 # Hand-written content (level records...) copied into the build's assets folder beside the
-# generated art; the game and the tests read it from there.
+# generated art; the game and the tests read it from there. The level records are all
+# hand-written, so their folder is copied afresh: a record removed or moved to another stage's
+# folder must not linger in the build.
 add_custom_target(lumora_content ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMORA_ASSETS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${LUMORA_ASSETS_DIR}/Levels
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets ${LUMORA_ASSETS_DIR}
   COMMENT "Copying assets/ into ${LUMORA_ASSETS_DIR}")
 if(TARGET lumora_assets)

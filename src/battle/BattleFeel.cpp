@@ -128,6 +128,33 @@ void BattleFeel::Rest() {
     if (GameplayControl* gc = control.get(); gc && gc->monsterPos) gc->monsterPos->transform.localPosition = monsterBase_;
 }
 
+Component::FrameWork BattleFeel::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc || !layer.get()) return FrameWork::Idle;
+    const Ref<Character>* heroes[] = {&gc->warrior, &gc->archer, &gc->mage};
+    for (int i = 0; i < 3; ++i) {
+        const Character* c = heroes[i]->get();
+        const Animator* a = c ? c->animator.get() : nullptr;
+        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
+    }
+    const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
+    if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
+    size_t cards = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        ++cards;
+        auto it = lastTypes_.find(c);
+        if (it == lastTypes_.end() || it->second != c->type()) return FrameWork::Acts;
+    }
+    if (cards != lastTypes_.size()) return FrameWork::Acts;
+    if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+}
+
 void BattleFeel::Update() {
     GameplayControl* gc = control.get();
     GameObject* fxLayer = layer.get();

@@ -36,6 +36,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Acts when anything it watches differs from its last look; animates while the band shakes.
+    FrameWork QuietFrameWork() const override;
     void OnDestroy() override;
 
     // The effects seen so far, for tests.

@@ -12,7 +12,7 @@
 namespace lumora {
 
 bool MonsterTemplates::IsBoss(const char* name) {
-    for (size_t i = 6; i < kNames.size(); ++i)
+    for (size_t i = kFirstBoss; i < kNames.size(); ++i)
         if (std::string(kNames[i]) == name) return true;
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 
 #include "platform/core/Engine.h"
 
@@ -8,10 +9,14 @@ namespace lumora {
 // The monster templates, registered by name: each builds a figure from the sheet
 // "Monsters/<Name>" (sprites idle, attack, hit, death) with an animator, the monster's
 // combatant and its sounds. Bosses are drawn large, as the battle shows them at 0.4 scale.
+// The first six are the meadow's folk, then two of each later stage, then the bosses.
 struct MonsterTemplates {
-    static constexpr std::array<const char*, 12> kNames{
-        "Slime",     "Goblin",      "Skeleton",     "Wolf",      "Golem",      "Dragon",
-        "SlimeKing", "GoblinChief", "SkeletonLord", "WolfAlpha", "GolemTitan", "DragonElder"};
+    static constexpr std::array<const char*, 22> kNames{
+        "Slime",     "Goblin",      "Skeleton",     "Wolf",       "Golem",      "Dragon",
+        "Spider",    "Treant",      "Bat",          "CaveTroll",  "BogToad",    "Serpent",
+        "Gargoyle",  "Wraith",      "DarkKnight",   "Imp",
+        "SlimeKing", "GoblinChief", "SkeletonLord", "WolfAlpha",  "GolemTitan", "DragonElder"};
+    static constexpr size_t kFirstBoss = 16;
     static bool IsBoss(const char* name);
     static void Register(Engine& engine);
 };

@@ -5,10 +5,22 @@
 #include "battle/FirstBattleTeacher.h"
 #include "battle/FxSprite.h"
 #include "battle/PauseKey.h"
+#include "combat/StageData.h"
+#include "frontend/LevelManager.h"
+#include "platform/io/Resources.h"
 #include "scenes/PersistentHolders.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
+
+std::string PlayScene::BackgroundFor(const Engine& engine, int stage) {
+    // The battle is fought in the land of the stage whose folder its level record came from.
+    if (const Resources* res = engine.resources()) {
+        const std::vector<StageData> stages = StageData::LoadAll(*res);
+        if (const StageData* s = StageData::Find(stages, stage)) return s->battleBackground;
+    }
+    return kDefaultBackground;
+}
 
 void PlayScene::Build(Engine& engine) {
     // The holders first: their first-frame steps (the inventory's lists) run before the
@@ -17,7 +29,7 @@ void PlayScene::Build(Engine& engine) {
 
     GameObject* canvas = engine.CreateObject("PlayCanvas");
     canvas->transform.size = {1080.0f, 1920.0f};
-    canvas->AddComponent<Image>()->sprite = {"UI/BackgroundBattle", 0};
+    canvas->AddComponent<Image>()->sprite = {BackgroundFor(engine, LevelManager::currentStage + 1), 0};
 
     GameObject* controller = engine.CreateObject("GameplayControl");
     GameplayControl& gc = *controller->AddComponent<GameplayControl>();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "battle/GameplayControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +15,12 @@ namespace lumora {
 struct PlayScene {
     static constexpr const char* kName = "scn_play";
 
+    static constexpr const char* kDefaultBackground = "UI/BackgroundBattle";
+
     static void Build(Engine& engine);
+    // The battle background of stage `stage` (from 1) from the stage list; the default picture
+    // for a stage the list does not hold.
+    static std::string BackgroundFor(const Engine& engine, int stage);
 
     // Areas. `canvas` is the scene's root object; `gc` the controller (not yet awake).
     static void BuildTopBar(Engine& engine, GameObject* canvas, GameplayControl& gc);

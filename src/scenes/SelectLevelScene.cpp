@@ -1,15 +1,19 @@
 #include "scenes/SelectLevelScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/RowLayout.h"
 #include "combat/RewardItem.h"
+#include "combat/StageData.h"
 #include "data/GameManager.h"
 #include "economy/GemsAndCoins.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
 #include "frontend/SelectLevelControl.h"
+#include "platform/core/Log.h"
+#include "platform/io/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuScene_Shop.h"
@@ -91,7 +95,7 @@ GameObject* BuildRewardBox(Engine& /*engine*/, GameObject* parent) {
 }
 
 void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupParts& popup) {
-    const Vec2 size{240, 240};
+    const Vec2 size{210, 210};
     Button* button = ui::MakeButton(page, "Level" + std::to_string(level), pos, size, "", {}, {"UI/Button", 0});
     GameObject* o = button->gameObject();
     LevelButton* lb = o->AddComponent<LevelButton>();
@@ -102,25 +106,25 @@ void BuildLevelButton(GameObject* page, int level, Vec2 pos, const LevelPopupPar
     lb->levelComplete = {"UI/ButtonGreen", 0};
     lb->starSprite = {"UI/StarOn", 0};
     // The number, the boss marker in the top corner and its cleared check stay clear of each
-    // other (two-digit numbers included).
-    Text* number = ui::MakeText(o, "Number", {0, 40}, {210, 110}, std::to_string(level), 76.0f);
+    // other (three-digit numbers included).
+    Text* number = ui::MakeText(o, "Number", {0, 26}, {200, 100}, std::to_string(level), 64.0f);
     number->font = FontFace::Display;
     lb->levelTextName = number;
 
-    GameObject* unlocked = ui::Node(o, "Unlocked", {0, -66}, {210, 70});
+    GameObject* unlocked = ui::Node(o, "Unlocked", {0, -58}, {190, 64});
     for (int i = 0; i < 3; ++i)
-        lb->stars.push_back(ui::MakeImage(unlocked, "Star" + std::to_string(i + 1), {-68.0f + 68.0f * i, 0},
-                                          {64, 64}, {"UI/StarOff", 0}));
+        lb->stars.push_back(ui::MakeImage(unlocked, "Star" + std::to_string(i + 1), {-60.0f + 60.0f * i, 0},
+                                          {58, 58}, {"UI/StarOff", 0}));
     lb->unlocked = unlocked;
     unlocked->SetActive(false);
-    GameObject* locked = ui::MakeImage(o, "Locked", {0, -62}, {84, 84}, {"UI/Lock", 0})->gameObject();
+    GameObject* locked = ui::MakeImage(o, "Locked", {0, -56}, {76, 76}, {"UI/Lock", 0})->gameObject();
     lb->locked = locked;
     locked->SetActive(false);
-    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {88, 88}, {64, 64}, {"UI/BossMarker", 0})->gameObject();
+    GameObject* bossNot = ui::MakeImage(o, "BossNotComplete", {80, 80}, {56, 56}, {"UI/BossMarker", 0})->gameObject();
     lb->bossNotComplete = bossNot;
     bossNot->SetActive(false);
-    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {88, 88}, {64, 64}, {"UI/BossMarker", 0})->gameObject();
-    ui::MakeImage(bossDone, "Done", {24, -24}, {38, 38}, {"UI/LevelCompleteDone", 0});
+    GameObject* bossDone = ui::MakeImage(o, "BossComplete", {80, 80}, {56, 56}, {"UI/BossMarker", 0})->gameObject();
+    ui::MakeImage(bossDone, "Done", {22, -22}, {34, 34}, {"UI/LevelCompleteDone", 0});
     lb->bossComplete = bossDone;
     bossDone->SetActive(false);
 
@@ -142,6 +146,24 @@ void SelectLevelScene::EnsureRewardBoxTemplate(Engine& engine) {
     if (!engine.HasTemplate(kRewardBoxTemplate)) engine.RegisterTemplate(kRewardBoxTemplate, BuildRewardBox);
 }
 
+std::vector<StageData> SelectLevelScene::Stages(const Engine& engine) {
+    std::vector<StageData> stages;
+    if (const Resources* res = engine.resources()) stages = StageData::LoadAll(*res);
+    if (!stages.empty()) return stages;
+    // Without its stage list the build still offers its levels, on unnamed pages of the usual size.
+    Log::Warn("No stage list at {}; level select shows {} pages of {} levels", StageData::kResourcePath,
+              kDefaultStages, kDefaultLevelsPerStage);
+    for (int s = 1; s <= kDefaultStages; ++s)
+        stages.push_back({s, "", (s - 1) * kDefaultLevelsPerStage + 1, s * kDefaultLevelsPerStage,
+                          "UI/BackgroundBattle", "UI/BackgroundMenu"});
+    return stages;
+}
+
+Vec2 SelectLevelScene::ButtonPosition(int index) {
+    const int column = index % kColumns, row = index / kColumns;
+    return {kGridLeft + kGridStepX * static_cast<float>(column), kGridTop - kGridStepY * static_cast<float>(row)};
+}
+
 void SelectLevelScene::Build(Engine& engine) {
     PersistentHolders::Build(engine);
     EnsureRewardBoxTemplate(engine);
@@ -150,6 +172,8 @@ void SelectLevelScene::Build(Engine& engine) {
     GameObject* canvas = engine.CreateObject("SelectLevelCanvas");
     canvas->transform.size = {kCanvasWidth, kCanvasHeight};
     canvas->AddComponent<Image>()->sprite = {"UI/BackgroundMenu", 0};
+    // The pages first: each draws its stage's picture behind everything else of the screen.
+    GameObject* pages = ui::Node(canvas, "Stages", {0, 0}, {});
 
     // Esc closes the level popup (or a panel over it) as its Close button does.
     engine.CreateObject("BackKey")->AddComponent<BackKey>();
@@ -167,34 +191,45 @@ void SelectLevelScene::Build(Engine& engine) {
     ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
         if (ctl) ctl->ShowShop();
     }, {"UI/ButtonGreen", 0});
-    Text* title = ui::MakeText(canvas, "Title", {0, 705}, {900, 110}, "Select Level", 84.0f);
+    Text* title = ui::MakeText(canvas, "Title", {0, 712}, {900, 100}, "Select Level", 76.0f);
     title->font = FontFace::Display;
 
     // The pager and its pages.
     GameObject* pagerObject = engine.CreateObject("LevelManager");
     LevelManager* pager = pagerObject->AddComponent<LevelManager>();
     Ref<LevelManager> pagerRef(pager);
-    pager->prevBtn = ui::MakeButton(canvas, "PrevButton", {-390, 560}, {200, 130}, "<", [pagerRef] {
+    pager->prevBtn = ui::MakeButton(canvas, "PrevButton", {-400, 565}, {180, 130}, "<", [pagerRef] {
         if (pagerRef) pagerRef->PreviousStage();
     });
-    pager->nextBtn = ui::MakeButton(canvas, "NextButton", {390, 560}, {200, 130}, ">", [pagerRef] {
+    pager->nextBtn = ui::MakeButton(canvas, "NextButton", {400, 565}, {180, 130}, ">", [pagerRef] {
         if (pagerRef) pagerRef->NextStage();
     });
 
     // The popup comes after everything it covers: later children draw on top and take taps.
-    GameObject* pages = ui::Node(canvas, "Stages", {0, 0}, {});
     ui::MakeButton(canvas, "MenuButton", {0, -840}, {420, 124}, "Menu", [ctl] {
         if (ctl) ctl->MenuClick();
     });
     const LevelPopupParts popup = BuildLevelPopup(canvas);
-    for (int s = 0; s < kStages; ++s) {
-        GameObject* page = ui::Node(pages, "Stage_" + std::to_string(s + 1), {0, 0}, {});
-        Text* stageTitle = ui::MakeText(page, "StageTitle", {0, 560}, {520, 110}, "Stage " + std::to_string(s + 1), 68.0f);
-        stageTitle->font = FontFace::Display;
-        for (int i = 0; i < kLevelsPerStage; ++i) {
-            const int level = s * kLevelsPerStage + i + 1;
-            const Vec2 pos{-320.0f + 320.0f * static_cast<float>(i % 3), 360.0f - 250.0f * static_cast<float>(i / 3)};
-            BuildLevelButton(page, level, pos, popup);
+    const std::vector<StageData> stages = Stages(engine);
+    for (const StageData& stage : stages) {
+        GameObject* page = ui::Node(pages, "Stage_" + std::to_string(stage.stage), {0, 0}, {kCanvasWidth, kCanvasHeight});
+        page->AddComponent<Image>()->sprite = {stage.pageArt, 0};
+        // The stage's number and name in a dark band between the pager's buttons.
+        GameObject* band = ui::MakeImage(page, "StageBand", {0, 565}, {600, 150}, {"UI/PanelDark", 0})->gameObject();
+        Text* number = ui::MakeText(band, "StageTitle", {0, 34}, {560, 56}, "Stage " + std::to_string(stage.stage), 44.0f,
+                                    Color::Hex(0xE8B13A));
+        number->font = FontFace::Display;
+        Text* name = ui::MakeText(band, "StageName", {0, -24}, {560, 70}, stage.name, 54.0f);
+        name->font = FontFace::Display;
+        const int count = std::min(stage.LevelCount(), kColumns * kRows);
+        for (int i = 0; i < count; ++i) BuildLevelButton(page, stage.firstLevel + i, ButtonPosition(i), popup);
+        if (&stage == &stages.back()) {
+            // The end of the road for now: after the last level, a word that the road goes on.
+            GameObject* end = ui::MakeImage(page, "MoreLevelsComing", {0, kGridTop - kGridStepY * kRows + 40.0f},
+                                            {760, 96}, {"UI/PanelParchment", 0})->gameObject();
+            Text* caption = ui::MakeText(end, "Caption", {0, 0}, {720, 70}, kMoreLevelsText, 44.0f, kInk);
+            caption->outline = false;
+            caption->font = FontFace::TextBold;
         }
         page->SetActive(false);
         pager->stages.push_back(page);

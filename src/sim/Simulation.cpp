@@ -112,6 +112,8 @@ BattleSetup Simulation::SetupFor(int level, int run, int worker) const {
     setup.assetsRoot = assetsRoot_;
     setup.gameSecondsCap = options_.gameSecondsCap;
     setup.spendCoins = options_.saveProgress;
+    setup.skipQuietFrames = options_.skipQuietFrames;
+    setup.checkSkip = options_.checkSkip;
     return setup;
 }
 

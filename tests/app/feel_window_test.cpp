@@ -127,6 +127,29 @@ TEST_F(FeelWindow, FirstBattlePointer) {
     Shoot(1, "first_battle_pointer.png", 500);
 }
 
+// The desktop menu with its Quit button, Card Upgrades with the card pictures, and level
+// select with a cleared boss level (number, boss marker and its check apart).
+TEST_F(FeelWindow, DesktopMenuCardUpgradesAndBossBadges) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    engine().canQuit = true;  // as the window's frame loop sets it
+    for (int level = 1; level <= 6; ++level) {
+        GameManager::SaveLevelCoins(level, 120, 1);
+        GameManager::SaveLevelData(level, 3, true);
+    }
+    GameManager::gameSaveData.maxLevel = 7;
+    GameManager::SaveGameData();
+    engine().LoadSceneNow(Scenes::kMenu);
+    app().RunFrames(30);
+    ASSERT_NE(engine().Find("QuitButton"), nullptr);
+    Shoot(1, "menu_desktop.png", 500);
+    Click("CardUpgradesButton", 10);
+    Shoot(1, "card_upgrades.png", 500);
+    engine().LoadSceneNow(Scenes::kSelectLevel);
+    app().RunFrames(30);
+    EXPECT_TRUE(engine().Find("Level5")->FindChild("BossComplete")->activeInHierarchy());
+    Shoot(1, "select_level_boss_cleared.png", 500);
+}
+
 }  // namespace
 }  // namespace lumora::test
 #endif

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "combat/GameDefine.h"
 #include "combat/LevelData.h"
+#include "combat/StageData.h"
 #include "data/SaveStore.h"
 #include "platform/io/Resources.h"
 #include "scenes/MonsterTemplates.h"
@@ -62,26 +64,107 @@ TEST(LevelDataTest, MissingOrBrokenResourceYieldsNoRecordAndALogLine) {
     EXPECT_TRUE(log.Contains("Levels/Stage_1/Level_2 is not a level record"));
 }
 
-TEST(LevelDataTest, EveryShippedLevelIsAValidRecordOfRegisteredMonsters) {
+// The shipped road: the stage list, and every level record of every stage in its stage's folder,
+// numbered on without gaps, with registered monsters that have their art, each stage ending in a
+// boss level, and the specials brought in one new one a level.
+TEST(LevelDataTest, EveryShippedLevelIsAValidRecordInItsStageFolder) {
     Resources res(LUMORA_TEST_ASSETS_DIR);
-    int level = 1, found = 0;
-    for (int stage = 1; stage <= 50; ++stage) {
-        if (!res.Exists(LevelData::ResourcePath(stage, level), ".json")) break;
-        while (res.Exists(LevelData::ResourcePath(stage, level), ".json")) {
-            SCOPED_TRACE(LevelData::ResourcePath(stage, level));
-            auto data = LevelData::Load(res, stage, level);
+    const std::vector<StageData> stages = StageData::LoadAll(res);
+    ASSERT_EQ(stages.size(), 6u);
+    const bool withArt = res.Exists("Monsters/Slime", ".json");
+    std::set<Specials> met;
+    int level = 1;
+    for (const StageData& stage : stages) {
+        SCOPED_TRACE("stage " + std::to_string(stage.stage));
+        EXPECT_EQ(stage.firstLevel, level);
+        EXPECT_EQ(stage.LevelCount(), 20);
+        EXPECT_FALSE(stage.name.empty());
+        for (; level <= stage.lastLevel; ++level) {
+            SCOPED_TRACE(LevelData::ResourcePath(stage.stage, level));
+            auto data = LevelData::Load(res, stage.stage, level);
             ASSERT_TRUE(data);
             EXPECT_EQ(data->level, level);
+            // Only its own stage's folder holds it: a page reads only its own folder.
+            for (const StageData& other : stages) {
+                if (other.stage != stage.stage) {
+                    EXPECT_FALSE(res.Exists(LevelData::ResourcePath(other.stage, level), ".json")) << other.stage;
+                }
+            }
+            bool bossTier = false;
+            int newSpecials = 0;
             for (const auto& e : data->enemies) {
                 bool known = false;
                 for (const char* n : MonsterTemplates::kNames) known = known || e.enemyTemplate.name == n;
                 EXPECT_TRUE(known) << e.enemyTemplate.name;
+                if (withArt) {
+                    EXPECT_TRUE(res.Exists("Monsters/" + e.enemyTemplate.name, ".json")) << e.enemyTemplate.name;
+                }
+                bossTier = bossTier || e.enemieTiers == EnemieTiers::boss;
+                if (e.special != Specials::None && met.insert(e.special).second) ++newSpecials;
             }
-            ++level;
-            ++found;
+            EXPECT_LE(newSpecials, 1) << "one new special, so one tutorial, a level";
+            EXPECT_EQ(data->bossLevel, bossTier) << "a boss level fights a boss, and only a boss level does";
+            if (level == stage.lastLevel) {
+                EXPECT_TRUE(data->bossLevel) << "a stage ends in a boss level";
+            }
         }
     }
-    EXPECT_GE(found, 6);
+    EXPECT_EQ(level - 1, 120);
+    EXPECT_FALSE(res.Exists(LevelData::ResourcePath(6, 121), ".json"));
+    EXPECT_EQ(met.size(), 6u) << "every special is met on the road";
+}
+
+TEST(StageDataTest, ReadsTheStageListAndRejectsOneThatDoesNotRunOn) {
+    const auto ok = StageData::FromJson(nlohmann::json::parse(R"({"stages": [
+        {"stage": 1, "name": "A", "firstLevel": 1, "lastLevel": 3, "battleBackground": "B1", "pageArt": "P1"},
+        {"stage": 2, "name": "B", "firstLevel": 4, "lastLevel": 4, "battleBackground": "B2", "pageArt": "P2"}]})"));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok->size(), 2u);
+    EXPECT_EQ((*ok)[1].name, "B");
+    EXPECT_EQ((*ok)[0].LevelCount(), 3);
+    EXPECT_TRUE((*ok)[1].Holds(4));
+    EXPECT_FALSE((*ok)[1].Holds(3));
+    ASSERT_NE(StageData::Find(*ok, 2), nullptr);
+    EXPECT_EQ(StageData::Find(*ok, 2)->battleBackground, "B2");
+    EXPECT_EQ(StageData::Find(*ok, 3), nullptr);
+
+    const char* entry = R"("name": "A", "battleBackground": "B", "pageArt": "P")";
+    const std::string bad[] = {
+        R"({"stages": []})",
+        R"([1])",
+        std::string(R"({"stages": [{"stage": 2, "firstLevel": 1, "lastLevel": 3, )") + entry + "}]}",
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 2, "lastLevel": 3, )") + entry + "}]}",
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 0, )") + entry + "}]}",
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 3, )") + entry +
+            R"(}, {"stage": 2, "firstLevel": 5, "lastLevel": 6, )" + entry + "}]}",
+        R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 3, "name": "A", "pageArt": "P"}]})",
+        R"({"stages": [{"stage": "1", "firstLevel": 1, "lastLevel": 3, "name": "A", "battleBackground": "B", "pageArt": "P"}]})",
+    };
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text);
+        std::string why;
+        EXPECT_FALSE(StageData::FromJson(nlohmann::json::parse(text), &why));
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+class StageBackgroundTest : public PlaySceneFixture {};
+
+// The battle is fought in the land of the page it was started from; a stage the list does not
+// hold falls back to the default picture.
+TEST_F(StageBackgroundTest, BattleIsFoughtInTheLandOfItsStage) {
+    const struct {
+        int level, stage;  // stage 0-based, as level select keeps it
+        std::string picture;
+    } cases[] = {{1, 0, "Stages/Battle_1"}, {45, 2, "Stages/Battle_3"}, {120, 5, "Stages/Battle_6"},
+                 {121, 6, "UI/BackgroundBattle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LoadLevel(c.level, c.stage);
+        GameObject* canvas = engine().Find("PlayCanvas");
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->GetComponent<Image>()->sprite.sheet, c.picture);
+    }
 }
 
 TEST(GameDefineTest, DealListAndLookups) {

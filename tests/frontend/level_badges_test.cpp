@@ -1,5 +1,5 @@
 // Level select: the level number, the boss marker and the boss-cleared check never overlap on
-// a level button, for one- and two-digit numbers.
+// a level button, for one-, two- and three-digit numbers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +29,7 @@ TEST_F(LevelBadgesTest, NumberBossMarkerAndClearedCheckStayApart) {
     engine().LoadSceneNow("scn_select_level");
     RunFrames(2);
     int checked = 0;
-    for (int level = 1; level <= 45; ++level) {
+    for (int level = 1; level <= 120; ++level) {
         GameObject* button = engine().Find("Level" + std::to_string(level));
         if (!button) continue;
         ++checked;
@@ -46,7 +46,7 @@ TEST_F(LevelBadgesTest, NumberBossMarkerAndClearedCheckStayApart) {
         // The check sits on the marker's corner, not hidden under it nor off on its own.
         EXPECT_TRUE(Overlap(done, marker->WorldRect())) << "level " << level;
     }
-    EXPECT_GE(checked, 9);
+    EXPECT_EQ(checked, 120);
 }
 
 }  // namespace

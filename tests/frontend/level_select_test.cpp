@@ -77,13 +77,13 @@ TEST_F(LevelSelectTest, NewGameOpensLevelOneAndLocksEveryLaterLevel) {
     EXPECT_TRUE(Interactable(1));
     EXPECT_TRUE(ChildShown(1, "Unlocked"));
     EXPECT_FALSE(ChildShown(1, "Locked"));
-    for (int level = 2; level <= 15; ++level) {
+    for (int level = 2; level <= 20; ++level) {
         SCOPED_TRACE(level);
         EXPECT_FALSE(Interactable(level));
         EXPECT_TRUE(ChildShown(level, "Locked"));
         EXPECT_FALSE(ChildShown(level, "Unlocked"));
-        // Boss levels keep their marker while locked.
-        const bool boss = level == 5 || level == 6 || level == 15;
+        // Boss levels keep their marker while locked: the first stage's are 5 and 20.
+        const bool boss = level == 5 || level == 20;
         EXPECT_EQ(ChildShown(level, "BossNotComplete"), boss);
         EXPECT_EQ(Picture(level), "UI/PanelDark");
         EXPECT_EQ(ButtonObject(level)->FindChild("Number")->GetComponent<Text>()->text, std::to_string(level));
@@ -118,15 +118,20 @@ TEST_F(LevelSelectTest, WonLevelsShowCompleteWithTheirStarsAndTheNextOneIsOpen) 
 }
 
 TEST_F(LevelSelectTest, BossLevelsShowTheirMarkerOpenOrWon) {
-    WinLevels(5, 1);  // level 5 is a boss level, won; level 6 (boss) is the next
+    WinLevels(5, 1);  // level 5 is a boss level, won
     OpenLevelSelect();
     EXPECT_TRUE(ChildShown(5, "BossComplete"));
     EXPECT_TRUE(ChildShown(5, "Unlocked"));
     EXPECT_EQ(LitStars(ButtonObject(5)->FindChild("Unlocked")), 1);
-    EXPECT_TRUE(ChildShown(6, "BossNotComplete"));
-    EXPECT_FALSE(ChildShown(6, "Locked"));
-    EXPECT_TRUE(Interactable(6));
-    EXPECT_EQ(Picture(6), "UI/Button");
+    EXPECT_FALSE(ChildShown(6, "BossNotComplete"));
+
+    WinLevels(19);  // level 20, the stage's last, is a boss level and the next to play
+    OpenLevelSelect();
+    EXPECT_TRUE(ChildShown(20, "BossNotComplete"));
+    EXPECT_FALSE(ChildShown(20, "BossComplete"));
+    EXPECT_FALSE(ChildShown(20, "Locked"));
+    EXPECT_TRUE(Interactable(20));
+    EXPECT_EQ(Picture(20), "UI/Button");
 }
 
 TEST_F(LevelSelectTest, CoinsOfANewLevelFollowTheHeroCardCosts) {
@@ -276,7 +281,7 @@ TEST_F(LevelSelectTest, ReplayingAStartedLevelKeepsItsRewards) {
 }
 
 TEST_F(LevelSelectTest, PagerShowsOneStageAtATimeAndKeepsItForTheRun) {
-    WinLevels(16);
+    WinLevels(21);
     OpenLevelSelect();
     auto pageShown = [&](int stage) { return engine().Find("Stage_" + std::to_string(stage))->activeSelf(); };
     Button* prev = engine().Find("PrevButton")->GetComponent<Button>();
@@ -291,23 +296,63 @@ TEST_F(LevelSelectTest, PagerShowsOneStageAtATimeAndKeepsItForTheRun) {
     EXPECT_FALSE(pageShown(1));
     EXPECT_TRUE(pageShown(2));
     EXPECT_TRUE(prev->interactable);
-    // Stage 2's buttons read Stage_2's records: 16 won, 17 open, 23 a boss.
-    EXPECT_EQ(Picture(16), "UI/ButtonGreen");
-    EXPECT_TRUE(Interactable(17));
-    EXPECT_TRUE(ChildShown(23, "BossNotComplete"));
-    Tap(next->gameObject());
-    RunFrames(1);
-    EXPECT_EQ(LevelManager::currentStage, 2);
+    EXPECT_TRUE(next->interactable);
+    // Stage 2's buttons read Stage_2's records: 21 won, 22 open, 30 a boss.
+    EXPECT_EQ(Picture(21), "UI/ButtonGreen");
+    EXPECT_TRUE(Interactable(22));
+    EXPECT_TRUE(ChildShown(30, "BossNotComplete"));
+    for (int stage = 3; stage <= 6; ++stage) {
+        Tap(next->gameObject());
+        RunFrames(1);
+        EXPECT_EQ(LevelManager::currentStage, stage - 1);
+        EXPECT_TRUE(pageShown(stage));
+        EXPECT_FALSE(pageShown(stage - 1));
+    }
     EXPECT_FALSE(next->interactable);
-    EXPECT_TRUE(ChildShown(45, "BossNotComplete"));
+    EXPECT_TRUE(ChildShown(120, "BossNotComplete"));
     // The stage is remembered when level select is entered again.
     OpenLevelSelect();
-    EXPECT_TRUE(pageShown(3));
-    Tap(engine().Find("PrevButton"));
-    Tap(engine().Find("PrevButton"));
+    EXPECT_TRUE(pageShown(6));
+    for (int i = 0; i < 5; ++i) Tap(engine().Find("PrevButton"));
     RunFrames(1);
     EXPECT_EQ(LevelManager::currentStage, 0);
     EXPECT_FALSE(engine().Find("PrevButton")->GetComponent<Button>()->interactable);
+}
+
+// Every page: its stage's picture, number and name, twenty buttons of that stage's levels in
+// reading order, and only the last page ends in the word that more levels are coming.
+TEST_F(LevelSelectTest, EachStagePageShowsItsOwnLandNameAndLevels) {
+    OpenLevelSelect();
+    const struct {
+        int stage;
+        std::string name;
+        int first;
+    } cases[] = {{1, "Sunny Meadow", 1},   {2, "Whispering Forest", 21}, {3, "Crystal Caves", 41},
+                 {4, "Misty Marsh", 61},   {5, "Sunken Ruins", 81},      {6, "Shadow Citadel", 101}};
+    GameObject* pages = engine().Find("Stages");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->children().size(), 6u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        GameObject* page = engine().Find("Stage_" + std::to_string(c.stage));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetComponent<Image>()->sprite.sheet, "Stages/Page_" + std::to_string(c.stage));
+        GameObject* band = page->FindChild("StageBand");
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->FindChild("StageTitle")->GetComponent<Text>()->text, "Stage " + std::to_string(c.stage));
+        EXPECT_EQ(band->FindChild("StageName")->GetComponent<Text>()->text, c.name);
+        // A button's level is its object's name (its own Start reads it when its page first shows).
+        std::vector<std::string> buttons;
+        for (const auto& child : page->children())
+            if (child->GetComponent<LevelButton>()) buttons.push_back(child->name);
+        ASSERT_EQ(buttons.size(), 20u);
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)], "Level" + std::to_string(c.first + i));
+        GameObject* end = page->FindChild("MoreLevelsComing");
+        EXPECT_EQ(end != nullptr, c.stage == 6);
+        if (end) {
+            EXPECT_EQ(end->FindChild("Caption")->GetComponent<Text>()->text, "More levels coming");
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, ScreenButtonsGoToTheMenuTheShopAndTheBattle) {

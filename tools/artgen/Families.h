@@ -18,6 +18,11 @@ void addUiJobs(JobList& jobs);
 void addIconJobs(JobList& jobs);
 void addAudioJobs(JobList& jobs);
 void addFontJobs(JobList& jobs);
+void addStageJobs(JobList& jobs);
+void addStageMonsterJobs(JobList& jobs);
+
+// The card board of the battle screen (frame and felt over the lower part of w x h).
+void drawBattleBoard(cairo_t* cr, double w, double h);
 
 // Sprite names of an armour set, in the order the hero figure reads them.
 const std::vector<std::string>& armourPartNames();
@@ -26,6 +31,8 @@ const std::vector<std::string>& bowPartNames();
 // Sprite names of a monster sheet.
 const std::vector<std::string>& monsterPoseNames();
 std::vector<std::string> monsterNames();
+// The monsters of stages 2 to 6, two a stage.
+std::vector<std::string> stageMonsterNames();
 inline constexpr int kHairStyles = 28;
 
 } // namespace lumora::artgen

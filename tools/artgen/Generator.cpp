@@ -20,6 +20,8 @@ JobList allJobs() {
     addWeaponJobs(jobs);
     addHairJobs(jobs);
     addMonsterJobs(jobs);
+    addStageMonsterJobs(jobs);
+    addStageJobs(jobs);
     addUiJobs(jobs);
     addIconJobs(jobs);
     addAudioJobs(jobs);
@@ -36,7 +38,7 @@ std::size_t generate(const std::filesystem::path& outDir, unsigned threads, cons
     // left alone with a long job at the end.
     std::stable_partition(jobs.begin(), jobs.end(), [](const Job& j) {
         return j.path.rfind("Audio/", 0) == 0 || j.path == "UI/BackgroundBattle" || j.path == "UI/BackgroundMenu" ||
-               j.path == "UI/Splash";
+               j.path == "UI/Splash" || j.path.rfind("Stages/", 0) == 0;
     });
     const AssetSink sink(outDir);
     std::atomic<std::size_t> next{0};

@@ -4,40 +4,19 @@
 
 #include "Families.h"
 #include "Hash.h"
+#include "MonsterKit.h"
 
 #include <cmath>
 
 namespace lumora::artgen {
 
+namespace monster {
 namespace {
 const Color kLine = pal::outline;
 constexpr double kLw = 2.6; // outline width in body units
-constexpr double kGround = 0.88; // feet line, as a fraction of the sprite height (the pivot)
+} // namespace
 
-enum class Kind { Slime, Goblin, Skeleton, Wolf, Golem, Dragon };
-enum class Eyes { Open, Angry, Squint, Dead };
-
-struct Pose {
-    double lean = 0;      // radians about the feet; negative leans towards the heroes
-    double dx = 0, dy = 0;
-    double sx = 1, sy = 1;
-    double mouth = 0.2;   // 0 closed .. 1 wide open
-    Eyes eyes = Eyes::Open;
-    double flash = 0;     // white-red hit flash strength
-    double grey = 0;      // desaturation when dead
-    double alpha = 1;
-    bool streaks = false; // motion lines of an attack
-    bool impact = false;  // spark burst of a hit
-    bool fallen = false;  // lying down
-};
-
-struct Look {
-    Kind kind;
-    bool boss;
-    Color body, belly, accent, eye;
-};
-
-Pose poseNamed(int index, Kind kind) {
+Pose poseFor(int index, Fall fall) {
     Pose p;
     switch (index) {
     case 0: break;
@@ -63,10 +42,10 @@ Pose poseNamed(int index, Kind kind) {
         p.mouth = 0.3;
         p.grey = 0.75;
         p.alpha = 0.9;
-        if (kind == Kind::Slime) {
+        if (fall == Fall::Squash) {
             p.sx = 1.45;
             p.sy = 0.35;
-        } else if (kind == Kind::Wolf || kind == Kind::Dragon) {
+        } else if (fall == Fall::Slump) {
             p.sy = 0.62;
             p.lean = 0.12;
             p.dy = 2;
@@ -88,7 +67,7 @@ void gradFill(cairo_t* cr, double y0, double y1, const Color& c) {
     fillGradientStroke(cr, y0, y1, c.lighter(0.2), c.darker(0.25), kLine, kLw);
 }
 
-void eyePair(cairo_t* cr, const Look& l, const Pose& p, double x1, double x2, double y, double r) {
+void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r) {
     for (double x : {x1, x2}) {
         switch (p.eyes) {
         case Eyes::Dead:
@@ -110,7 +89,7 @@ void eyePair(cairo_t* cr, const Look& l, const Pose& p, double x1, double x2, do
             break;
         default:
             circle(cr, x, y, r);
-            fillStroke(cr, l.eye, kLine, 2);
+            fillStroke(cr, eye, kLine, 2);
             circle(cr, x - r * 0.35, y + r * 0.1, r * 0.5);
             setColor(cr, kLine);
             cairo_fill(cr);
@@ -166,6 +145,22 @@ void mouthArc(cairo_t* cr, double x, double y, double w, double open) {
     }
 }
 
+} // namespace monster
+
+namespace {
+using namespace monster;
+const Color kLine = pal::outline;
+constexpr double kLw = 2.6;
+
+enum class Kind { Slime, Goblin, Skeleton, Wolf, Golem, Dragon };
+
+struct Look {
+    Kind kind;
+    bool boss;
+    Color body, belly, accent, eye;
+};
+
+
 // ---- silhouettes, feet on y = 0, about 100 units tall, facing left ------
 
 void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
@@ -187,7 +182,7 @@ void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
     ellipse(cr, -20, -58, 10, 6);
     setColor(cr, Color{1, 1, 1, 0.55});
     cairo_fill(cr);
-    eyePair(cr, l, p, -22, -2, -40, 8);
+    eyePair(cr, l.eye, p, -22, -2, -40, 8);
     mouthArc(cr, -14, -24, 16, p.mouth);
     if (l.boss) crown(cr, 0, -72, 40);
 }
@@ -222,7 +217,7 @@ void drawGoblin(cairo_t* cr, const Look& l, const Pose& p) {
     outlineFill(cr, l.body.darker(0.15));
     circle(cr, -2, -72, 22);
     gradFill(cr, -94, -50, l.body);
-    eyePair(cr, l, p, -14, 2, -76, 6);
+    eyePair(cr, l.eye, p, -14, 2, -76, 6);
     polygon(cr, {{-12, -68}, {-30, -62}, {-10, -60}});
     outlineFill(cr, l.body.darker(0.1));
     mouthArc(cr, -8, -56, 16, p.mouth);
@@ -365,7 +360,7 @@ void drawWolf(cairo_t* cr, const Look& l, const Pose& p) {
             cairo_fill(cr);
         }
     }
-    eyePair(cr, l, p, -10, -10, -4, 4.5);
+    eyePair(cr, l.eye, p, -10, -10, -4, 4.5);
     cairo_restore(cr);
 }
 
@@ -403,7 +398,7 @@ void drawGolem(cairo_t* cr, const Look& l, const Pose& p) {
             cairo_fill(cr);
         }
     } else {
-        eyePair(cr, l, p, -8, 4, -94, 3.5);
+        eyePair(cr, l.eye, p, -8, 4, -94, 3.5);
     }
     if (l.boss) {
         horn(cr, -12, -104, 22, -1, l.accent);
@@ -457,7 +452,7 @@ void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
     gradFill(cr, -8, 8, l.body);
     circle(cr, 6, 0, 11);
     gradFill(cr, -11, 11, l.body);
-    eyePair(cr, l, p, 0, 0, -3, 4);
+    eyePair(cr, l.eye, p, 0, 0, -3, 4);
     if (jaw > 4 && p.streaks) {
         // Fire breath.
         polygon(cr, {{-30, 6}, {-60, -4}, {-52, 8}, {-66, 16}, {-30, 12}});
@@ -481,61 +476,10 @@ void drawMonster(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawPose(cairo_t* cr, const Look& l, int poseIndex, double W, double H) {
-    const Pose p = poseNamed(poseIndex, l.kind);
-    const double unit = std::min(W / 178.0, H / 150.0);
-    const double groundY = H * kGround;
-    groundShadow(cr, W / 2 + (p.fallen ? 4 : p.dx) * unit, groundY, (p.fallen ? 62 : 50) * unit, 8 * unit);
-    cairo_push_group(cr);
-    cairo_save(cr);
-    cairo_translate(cr, W / 2 + p.dx * unit, groundY + p.dy * unit);
-    cairo_scale(cr, unit, unit);
-    cairo_rotate(cr, p.lean);
-    cairo_scale(cr, p.sx, p.sy);
-    cairo_new_path(cr);
-    drawMonster(cr, l, p);
-    cairo_restore(cr);
-    cairo_pattern_t* body = cairo_pop_group(cr);
-
-    cairo_push_group(cr);
-    cairo_set_source(cr, body);
-    cairo_paint(cr);
-    if (p.flash > 0) {
-        setColor(cr, Color::hex(0xFFE0E0, p.flash));
-        cairo_mask(cr, body);
-    }
-    if (p.grey > 0) {
-        // Wash towards ash grey, only where the body is (ATOP keeps its alpha).
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        setColor(cr, Color::hex(0x8A8896, p.grey * 0.7));
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, p.alpha);
-    cairo_pattern_destroy(body);
-
-    cairo_save(cr);
-    cairo_translate(cr, W / 2, groundY);
-    cairo_scale(cr, unit, unit);
-    if (p.streaks) {
-        for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
-            cairo_arc(cr, -20, -50, 40 + i * 8, M_PI * 0.8, M_PI * 1.1);
-            setColor(cr, Color{1, 1, 1, 0.55 - i * 0.12});
-            cairo_set_line_width(cr, 3.5 - i);
-            cairo_stroke(cr);
-        }
-    }
-    if (p.impact) {
-        starPath(cr, -52, -62, 16, 6.5, 8, 0.2);
-        setColor(cr, Color::hex(0xFFF3B0, 0.95));
-        cairo_fill_preserve(cr);
-        setColor(cr, pal::gold.darker(0.1));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
+Fall fallOf(Kind kind) {
+    if (kind == Kind::Slime) return Fall::Squash;
+    if (kind == Kind::Wolf || kind == Kind::Dragon) return Fall::Slump;
+    return Fall::Backwards;
 }
 
 struct MonsterDef {
@@ -583,11 +527,72 @@ void addMonsterJobs(JobList& jobs) {
                             for (int i = 0; i < 4; ++i)
                                 poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,
                                                            0.5, kGround, -1, [look, i](cairo_t* cr, double W, double H) {
-                                                               drawPose(cr, look, i, W, H);
+                                                               drawPosed(cr, i, fallOf(look.kind), W, H,
+                                                                         [look](cairo_t* c, const Pose& p) { drawMonster(c, look, p); });
                                                            }});
                             writeSheet(sink, path, poses);
                         }});
     }
 }
+
+namespace monster {
+void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body) {
+    const Pose p = poseFor(poseIndex, fall);
+    const double unit = std::min(W / 178.0, H / 150.0);
+    const double groundY = H * kGround;
+    groundShadow(cr, W / 2 + (p.fallen ? 4 : p.dx) * unit, groundY, (p.fallen ? 62 : 50) * unit, 8 * unit);
+    cairo_push_group(cr);
+    cairo_save(cr);
+    cairo_translate(cr, W / 2 + p.dx * unit, groundY + p.dy * unit);
+    cairo_scale(cr, unit, unit);
+    cairo_rotate(cr, p.lean);
+    cairo_scale(cr, p.sx, p.sy);
+    cairo_new_path(cr);
+    body(cr, p);
+    cairo_restore(cr);
+    cairo_pattern_t* figure = cairo_pop_group(cr);
+
+    cairo_push_group(cr);
+    cairo_set_source(cr, figure);
+    cairo_paint(cr);
+    if (p.flash > 0) {
+        setColor(cr, Color::hex(0xFFE0E0, p.flash));
+        cairo_mask(cr, figure);
+    }
+    if (p.grey > 0) {
+        // Wash towards ash grey, only where the body is (ATOP keeps its alpha).
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        setColor(cr, Color::hex(0x8A8896, p.grey * 0.7));
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, p.alpha);
+    cairo_pattern_destroy(figure);
+
+    cairo_save(cr);
+    cairo_translate(cr, W / 2, groundY);
+    cairo_scale(cr, unit, unit);
+    if (p.streaks) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, -20, -50, 40 + i * 8, M_PI * 0.8, M_PI * 1.1);
+            setColor(cr, Color{1, 1, 1, 0.55 - i * 0.12});
+            cairo_set_line_width(cr, 3.5 - i);
+            cairo_stroke(cr);
+        }
+    }
+    if (p.impact) {
+        starPath(cr, -52, -62, 16, 6.5, 8, 0.2);
+        setColor(cr, Color::hex(0xFFF3B0, 0.95));
+        cairo_fill_preserve(cr);
+        setColor(cr, pal::gold.darker(0.1));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace monster
 
 } // namespace lumora::artgen

@@ -232,42 +232,7 @@ void backgroundBattle(cairo_t* cr) {
     setColor(cr, Color::hex(0x3A5A4A, 0.8));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // The board: felt in a wooden frame with a gold inlay, over the lower part.
-    const double bx = 30, by = 884, bw = w - 60, bh = h - by - 30;
-    roundRect(cr, bx - 4, by + 6, bw + 8, bh + 4, 40);
-    setColor(cr, Color{0, 0, 0, 0.45});
-    cairo_fill(cr);
-    roundRect(cr, bx, by, bw, bh, 38);
-    setLinear(cr, 0, by, 0, by + bh, Color::hex(0x6A4426), Color::hex(0x3E2616));
-    cairo_fill_preserve(cr);
-    setColor(cr, pal::outline);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    roundRect(cr, bx + 18, by + 18, bw - 36, bh - 36, 24);
-    setColor(cr, pal::felt);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    setRadial(cr, w / 2, by + bh / 2, 80, bh * 0.62, Color::hex(0x2A5048, 0.9), Color::hex(0x0E1E1A, 0.95));
-    cairo_fill(cr);
-    for (double d = -bh; d < bw + bh; d += 36) {
-        cairo_move_to(cr, bx + d, by);
-        cairo_line_to(cr, bx + d + bh, by + bh);
-        cairo_move_to(cr, bx + d, by + bh);
-        cairo_line_to(cr, bx + d + bh, by);
-    }
-    setColor(cr, Color{1, 1, 1, 0.025});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    roundRect(cr, bx + 18, by + 18, bw - 36, bh - 36, 24);
-    setColor(cr, pal::goldRim.withAlpha(0.85));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    for (Pt p : {Pt{bx + 18, by + 18}, Pt{bx + bw - 18, by + 18}, Pt{bx + 18, by + bh - 18}, Pt{bx + bw - 18, by + bh - 18}}) {
-        circle(cr, p.x, p.y, 12);
-        fillStroke(cr, pal::gold, pal::outline, 2.5);
-    }
+    drawBattleBoard(cr, w, h);
 }
 
 void castle(cairo_t* cr, double cx, double baseY, double s, const Color& c) {
@@ -353,6 +318,46 @@ void addUi(JobList& jobs, const std::string& path, int w, int h, int border, std
                     }});
 }
 } // namespace
+
+// The board: felt in a wooden frame with a gold inlay, over the lower part. Every battle
+// background ends in the same board, whatever land it shows above it.
+void drawBattleBoard(cairo_t* cr, double w, double h) {
+    const double bx = 30, by = 884, bw = w - 60, bh = h - by - 30;
+    roundRect(cr, bx - 4, by + 6, bw + 8, bh + 4, 40);
+    setColor(cr, Color{0, 0, 0, 0.45});
+    cairo_fill(cr);
+    roundRect(cr, bx, by, bw, bh, 38);
+    setLinear(cr, 0, by, 0, by + bh, Color::hex(0x6A4426), Color::hex(0x3E2616));
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    roundRect(cr, bx + 18, by + 18, bw - 36, bh - 36, 24);
+    setColor(cr, pal::felt);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setRadial(cr, w / 2, by + bh / 2, 80, bh * 0.62, Color::hex(0x2A5048, 0.9), Color::hex(0x0E1E1A, 0.95));
+    cairo_fill(cr);
+    for (double d = -bh; d < bw + bh; d += 36) {
+        cairo_move_to(cr, bx + d, by);
+        cairo_line_to(cr, bx + d + bh, by + bh);
+        cairo_move_to(cr, bx + d, by + bh);
+        cairo_line_to(cr, bx + d + bh, by);
+    }
+    setColor(cr, Color{1, 1, 1, 0.025});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    roundRect(cr, bx + 18, by + 18, bw - 36, bh - 36, 24);
+    setColor(cr, pal::goldRim.withAlpha(0.85));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (Pt p : {Pt{bx + 18, by + 18}, Pt{bx + bw - 18, by + 18}, Pt{bx + 18, by + bh - 18}, Pt{bx + bw - 18, by + bh - 18}}) {
+        circle(cr, p.x, p.y, 12);
+        fillStroke(cr, pal::gold, pal::outline, 2.5);
+    }
+}
 
 void addUiJobs(JobList& jobs) {
     addUi(jobs, "UI/BackgroundBattle", kScreenW, kScreenH, -1, [](cairo_t* cr, double, double) { backgroundBattle(cr); });

@@ -1,0 +1,45 @@
+#pragma once
+// What every monster figure shares: the four poses (idle, attack, hit, death), the outline and
+// shading rules, and the small parts (eyes, mouths, horns, crowns). A figure only draws its
+// body, feet on y = 0, about 100 units tall, facing left towards the heroes.
+
+#include "Canvas.h"
+
+#include <functional>
+
+namespace lumora::artgen::monster {
+
+enum class Eyes { Open, Angry, Squint, Dead };
+// How a figure dies: melts flat, slumps where it stands, or falls over backwards.
+enum class Fall { Squash, Slump, Backwards };
+
+struct Pose {
+    double lean = 0;      // radians about the feet; negative leans towards the heroes
+    double dx = 0, dy = 0;
+    double sx = 1, sy = 1;
+    double mouth = 0.2;   // 0 closed .. 1 wide open
+    Eyes eyes = Eyes::Open;
+    double flash = 0;     // white-red hit flash strength
+    double grey = 0;      // desaturation when dead
+    double alpha = 1;
+    bool streaks = false; // motion lines of an attack
+    bool impact = false;  // spark burst of a hit
+    bool fallen = false;  // lying down
+};
+
+using Body = std::function<void(cairo_t*, const Pose&)>;
+
+Pose poseFor(int index, Fall fall);
+// One pose of a figure into a W x H sprite: shadow, body, hit flash, death wash, streaks, sparks.
+void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body);
+
+void outlineFill(cairo_t* cr, const Color& c);
+void gradFill(cairo_t* cr, double y0, double y1, const Color& c);
+void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r);
+void mouthArc(cairo_t* cr, double x, double y, double w, double open);
+void horn(cairo_t* cr, double x, double y, double len, double dir, const Color& c);
+void crown(cairo_t* cr, double cx, double y, double w);
+
+inline constexpr double kGround = 0.88; // feet line, as a fraction of the sprite height (the pivot)
+
+} // namespace lumora::artgen::monster
