@@ -60,15 +60,17 @@ kill-test: build-release
 	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
 
 # The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
-# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build.
+# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build,
+# made smaller for the download (scripts/web-assets.sh).
 web: deps
 	@bash scripts/deps.sh web
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
+	@JOBS=$(JOBS) bash scripts/web-assets.sh build/debug/assets build/web-assets
 	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
 	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
-	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
+	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/web-assets/assets >/dev/null && \
 	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build --target lumora -j $(JOBS)
 	@echo "web: build/web is ready ('make serve-web' serves it)"
 

@@ -88,21 +88,36 @@ async function intoLevel(g, level) {
   await g.waitPlaying(10000);
 }
 
+// From a finished battle to the menu as a player would: the result popup's way out, and the
+// house advertisement that may come over it closed.
+async function backToMenu(g) {
+  const ways = ['HouseAdInterstitial/Panel/Close', 'HouseAdVideo/Panel/Close', 'WinPopup/MenuButton',
+                'LosePopup/GiveUpButton'];
+  const deadline = Date.now() + 30000;
+  while (Date.now() < deadline) {
+    if ((await g.screen()).scene === 'scn_menu') return;
+    await g.settle(30);
+    for (const w of ways) {
+      if ((await g.object(w)).active) {
+        await g.touch(w);
+        break;
+      }
+    }
+    await sleep(200);
+  }
+  throw new Error('could not get back to the menu');
+}
+
 async function memoryAfterPlay(g, seconds) {
   const end = Date.now() + seconds * 1000;
   let battles = 0;
   while (Date.now() < end) {
     await g.playToWin(Math.max(1000, end - Date.now()), null);
     const s = await g.screen();
-    if (s.win || s.lose) {
-      battles++;
-      await g.settle(60);
-      const next = s.win ? 'WinPopup/MenuButton' : 'LosePopup/GiveUpButton';
-      if ((await g.object(next)).active) await g.touch(next);
-      await intoLevel(g, 1);
-    } else if (s.scene !== 'scn_play') {
-      await intoLevel(g, 1);
-    }
+    if (!s.win && !s.lose) break;  // the time is up in the middle of a battle
+    battles++;
+    await backToMenu(g);
+    await intoLevel(g, 1);
   }
   const m = await g.page.metrics();
   const wasm = await g.page.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : -1));

@@ -16,7 +16,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cache_root="${LUMORA_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lumora/web-deps}"
 jobs="${JOBS:-$(n=$(nproc); [ "$n" -gt 8 ] && n=8; echo "$n")}"
 # Bump when the way the libraries are built changes, so old caches are not reused.
-recipe=2
+recipe=3
 
 sources=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf openssl)
 log() { echo "web-deps: $*" >&2; }
@@ -86,7 +86,9 @@ for s in "${sources[@]}"; do
   log "fetching $s"
   apt-get source -qq --download-only "$s/bookworm" >/dev/null 2>&1 || apt-get source -qq --download-only "$s/bookworm"
   dsc="$(ls -1 "${s}"_*.dsc | sort -V | tail -1)"
-  dpkg-source -x "$dsc" "$s" >/dev/null
+  # apt has checked the files against Debian's signed index; the maintainers' own signatures on
+  # the .dsc cannot be checked without their keyring, which is all dpkg-source would say here.
+  dpkg-source -x "$dsc" "$s" >"$top/unpack-$s.log" 2>&1 || { cat "$top/unpack-$s.log" >&2; exit 1; }
 done
 
 timed() {
@@ -115,8 +117,14 @@ build_zlib() {
 build_openssl() {
   cp -r "$top/src/openssl" "$top/build/openssl" && cd "$top/build/openssl" &&
     # Not through emconfigure: it sets a cross prefix and make then calls "ememcc".
+    # The game needs only PBKDF2 with HMAC-SHA1, AES-128-CBC and the random generator: every
+    # protocol, public-key scheme and other cipher is left out, which halves the build.
     env CC=emcc CXX=em++ AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared \
-      no-dso no-engine no-tests no-legacy no-ui-console no-sock no-afalgeng &&
+      no-dso no-engine no-tests no-legacy no-ui-console no-sock no-afalgeng no-deprecated \
+      no-ssl no-tls no-dtls no-psk no-srp no-srtp no-ct no-ocsp no-ts no-cms no-comp no-rfc3779 \
+      no-dh no-dsa no-ec no-ec2m no-ecdh no-ecdsa no-sm2 no-aria no-bf no-camellia no-cast no-chacha \
+      no-poly1305 no-des no-idea no-rc2 no-rc4 no-seed no-sm4 no-ocb no-siv no-multiblock no-blake2 \
+      no-md4 no-mdc2 no-rmd160 no-sm3 no-whirlpool no-cmac no-siphash no-scrypt &&
     make -j "$jobs" build_generated && make -j "$jobs" libcrypto.a &&
     cp libcrypto.a "$prefix/lib/" && cp -r include/openssl "$prefix/include/"
 }

@@ -91,12 +91,12 @@ async function main() {
 
     // Touch on the phone through menu and level select into level 1.
     await toBattle(phone, 'touch');
-    const inBattle = await phone.screen();
-    check(inBattle.scene === 'scn_play' && inBattle.cards.length > 0, 'level select and level 1 reached by touch (' + inBattle.cards.length + ' cards)');
     await phone.closeIntro();
+    await phone.waitPlaying(10000);
+    const inBattle = await phone.screen();
+    check(inBattle.scene === 'scn_play' && inBattle.cards.length > 0, 'level select and level 1 reached by touch (' + inBattle.cards.length + ' cards dealt)');
 
     // Hidden tab: the battle pauses and its sound stops; back, the pause popup waits.
-    await phone.waitPlaying(10000);
     await phone.page.mouse.click(5, 5);  // a gesture, so the sound may start
     await phone.settle(5);
     const before = await phone.audioState();

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The art and sound for the browser build, made smaller for a phone's download from the tree
+# the native build generates (the desktop game keeps its own untouched):
+#   - pictures through pngquant at quality 80-98: a picture that cannot keep that quality (soft
+#     gradients, glows) stays as it was, so nothing bands or turns grainy where it would show;
+#   - the music at 22050 Hz, one channel (the mixer resamples any clip to the device's rate);
+#     the short sounds stay as they are.
+# The home-screen icons (Web/) are copied unchanged.
+#
+#   scripts/web-assets.sh NATIVE_ASSETS OUT_DIR     # OUT_DIR/assets and OUT_DIR/assets.stamp
+#   JOBS=2 scripts/web-assets.sh ...                # pngquant processes in parallel
+# Does nothing when OUT_DIR/assets.stamp is newer than the native tree's assets.stamp.
+set -euo pipefail
+
+src="${1:?native assets folder}"
+out="${2:?output folder}"
+jobs="${JOBS:-2}"
+stamp_in="$src/../assets.stamp"
+stamp_out="$out/assets.stamp"
+log() { echo "web-assets: $*" >&2; }
+
+for tool in pngquant sox soxi; do
+  command -v "$tool" >/dev/null || { log "$tool is missing (run: bash scripts/deps.sh web)"; exit 1; }
+done
+[ -d "$src/Levels" ] || { log "'$src' is not a generated assets tree"; exit 1; }
+if [ -f "$stamp_out" ] && [ -f "$stamp_in" ] && [ "$stamp_out" -nt "$stamp_in" ]; then exit 0; fi
+
+t0=$(date +%s)
+rm -rf "$out/assets.tmp"
+mkdir -p "$out"
+cp -r "$src" "$out/assets.tmp"
+before=$(du -sb "$out/assets.tmp" | cut -f1)
+
+# pngquant exits 98/99 when it keeps a picture as it was (larger, or below the quality floor).
+find "$out/assets.tmp" -path "$out/assets.tmp/Web" -prune -o -name '*.png' -print0 |
+  xargs -0 -r -P "$jobs" -n 24 sh -c 'pngquant --quality=80-98 --speed 8 --skip-if-larger --strip --force --ext .png "$@"; c=$?; [ $c -eq 0 ] || [ $c -eq 98 ] || [ $c -eq 99 ]' sh
+
+for wav in "$out"/assets.tmp/Audio/*_music.wav; do
+  [ -f "$wav" ] || continue
+  sox "$wav" -r 22050 -c 1 -b 16 "$wav.tmp.wav"
+  mv "$wav.tmp.wav" "$wav"
+  # The sidecar (read where sound is not decoded) says what the file now holds.
+  printf '{"channels":1,"frequency":22050,"samples":%s}\n' "$(soxi -s "$wav")" >"${wav%.wav}.json"
+done
+
+after=$(du -sb "$out/assets.tmp" | cut -f1)
+rm -rf "$out/assets"
+mv "$out/assets.tmp" "$out/assets"
+touch "$stamp_out"
+log "$((before / 1024)) KB -> $((after / 1024)) KB in $(( $(date +%s) - t0 )) s"
