@@ -82,6 +82,8 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
          }},
         // The last turn: counted at 1 s, checked as out of turns at 2 s.
         {"turns", GameMode::Turns, 0.1, [](GameplayControl& gc) { gc.turnsLeft = 1; }},
+        // The same, with the kill landing at 1.1 s: between the count and the check.
+        {"turns, counted before the kill", GameMode::Turns, 0.6, [](GameplayControl& gc) { gc.turnsLeft = 1; }},
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
@@ -117,7 +119,8 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
             EXPECT_GE(timeAtKill, 1);
         }
         if (route.mode == GameMode::Turns) {
-            EXPECT_EQ(turnsAtKill, 1) << "the turn after the kill is not counted";
+            // Counted before the kill the last turn is spent; after it, it is not counted.
+            EXPECT_EQ(turnsAtKill, route.killAfter < 0.5 ? 1 : 0);
         }
         // Once won, a loss is refused outright.
         gc().GameOver(LossCause::HitPoints);
