@@ -217,6 +217,16 @@ TEST_F(BattleEndTest, AContinueNeverLeavesLessTimeOrFewerTurnsAndItsOfferSaysWha
         // A second tap on the hidden button's operation spends nothing more.
         gc().Continue_Gem();
         EXPECT_EQ(GameManager::gameSaveData.gem, gems - 2);
+        // The board is shown face up for the 3 s of real time the continue's count allows for.
+        const auto faces = [this](CardFaceType face) {
+            return std::all_of(gc().listCardActive.begin(), gc().listCardActive.end(),
+                               [face](const Ref<Card>& c) { return c && c->faceType() == face; });
+        };
+        EXPECT_TRUE(faces(CardFaceType::FACE_UP));
+        RunSeconds(2.9);
+        EXPECT_TRUE(faces(CardFaceType::FACE_UP));
+        RunSeconds(0.2);
+        EXPECT_TRUE(faces(CardFaceType::FACE_DOWN));
     }
 }
 
