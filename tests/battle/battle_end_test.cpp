@@ -129,6 +129,44 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
     }
 }
 
+// The last turn's mismatch while a poison tick kills a monster that is not the last: one monster
+// is still to come, so the out-of-turns check 2 s after the second card loses the level in the
+// middle of the death sequence. The loss stands while that sequence brings the next monster, and
+// a continue resumes the battle against it with the turns it adds.
+TEST_F(BattleEndTest, OutOfTurnsDuringTheDeathOfAMonsterThatIsNotTheLastLosesAndAContinueFacesTheNext) {
+    Ready(Record(2, GameMode::Turns, {EnemieTiers::one, EnemieTiers::one}));
+    gc().turnsLeft = 1;
+    gc().SetMonsterHp(1);
+    gc().monster->characterControl->poisoned = true;
+    gc().poisonedTurns = 1;
+    TapMismatch();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(app().RunUntil([this] { return gc().monsterHp() == 0; }, 1.0)) << "the tick kills";
+    EXPECT_FALSE(gc().battleWon()) << "a monster is still to come";
+    RunSeconds(1.3);  // past the check, 2 s after the second card; the death sequence runs on
+    EXPECT_EQ(gc().turnsLeft, 0);
+    EXPECT_EQ(gc().lossCause(), LossCause::Turns);
+    EXPECT_TRUE(Shown(gc().losePopup));
+    EXPECT_EQ(gc().round, 1);
+    RunSeconds(1.5);  // the death sequence's end brings the next monster under the popup
+    ASSERT_TRUE(gc().monster && gc().monster->characterControl);
+    EXPECT_GT(gc().monsterHp(), 0) << "the next monster";
+    EXPECT_TRUE(gc().battleLost());
+    EXPECT_TRUE(Shown(gc().losePopup));
+    EXPECT_FALSE(gc().battleWon());
+    EXPECT_FALSE(Shown(gc().winPopup));
+    EXPECT_EQ(log().Count("GameOver Activated"), 1);
+
+    ASSERT_TRUE(Tap(engine().Find("ContinueGemButton")));
+    EXPECT_FALSE(gc().battleLost());
+    EXPECT_EQ(gc().turnsLeft, 5);
+    EXPECT_EQ(GameManager::gameState, GameState::PLAYING);
+    RunSeconds(4.0);
+    EXPECT_FALSE(gc().battleLost());
+    EXPECT_FALSE(gc().battleWon());
+    EXPECT_EQ(gc().round, 1);
+}
+
 // The reverse order: the timer runs out while a killing hit is on its way. The loss stands; the
 // hit waits under the lose popup and lands only when the player continues, which then wins.
 TEST_F(BattleEndTest, AHitOnItsWayWhenTheBattleIsLostLandsOnlyAfterAContinue) {
