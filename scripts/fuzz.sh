@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of build/fuzz for FUZZ_SECONDS each (FUZZ_JOBS processes per
+# Runs every libFuzzer target of build/fuzz (or those named as arguments) for FUZZ_SECONDS each (FUZZ_JOBS processes per
 # target, all targets at once when FUZZ_PARALLEL=1) on a working copy of its seed corpus and
 # reproducers, then prints the executions per target. A finding (crash, sanitizer report, leak,
 # timeout) leaves its input in build/fuzz/findings/<target>/ and makes the run fail.
@@ -8,6 +8,7 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-1}
 parallel=${FUZZ_PARALLEL:-0}
 targets=(save_envelope save_records level_records settings sprite_manifest wav)
+if [ $# -gt 0 ]; then targets=("$@"); fi  # or only the targets named
 root=$(pwd)/build/fuzz
 run() {
   local t=$1

@@ -1,6 +1,8 @@
 #include "battle/BattleFeel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "battle/Card.h"
 #include "battle/FxSprite.h"
@@ -128,6 +130,40 @@ void BattleFeel::Rest() {
     if (GameplayControl* gc = control.get(); gc && gc->monsterPos) gc->monsterPos->transform.localPosition = monsterBase_;
 }
 
+const CardType* BattleFeel::LastTypeOf(const void* card) const {
+    auto it = std::lower_bound(lastTypes_.begin(), lastTypes_.end(), card, [](const auto& e, const void* c) {
+        return std::less<const void*>()(e.first, c);
+    });
+    return it != lastTypes_.end() && it->first == card ? &it->second : nullptr;
+}
+
+Component::FrameWork BattleFeel::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc || !layer.get()) return FrameWork::Idle;
+    const Ref<Character>* heroes[] = {&gc->warrior, &gc->archer, &gc->mage};
+    for (int i = 0; i < 3; ++i) {
+        const Character* c = heroes[i]->get();
+        const Animator* a = c ? c->animator.get() : nullptr;
+        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
+    }
+    const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
+    if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
+    size_t cards = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        ++cards;
+        const CardType* last = LastTypeOf(c);
+        if (!last || *last != c->type()) return FrameWork::Acts;
+    }
+    if (cards != lastTypes_.size()) return FrameWork::Acts;
+    if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+}
+
 void BattleFeel::Update() {
     GameplayControl* gc = control.get();
     GameObject* fxLayer = layer.get();
@@ -171,8 +207,8 @@ void BattleFeel::Update() {
     for (const Ref<Card>& r : gc->listCardActive) {
         const Card* c = r.get();
         if (!c) continue;
-        auto it = lastTypes_.find(c);
-        if (it != lastTypes_.end() && it->second != c->type() && changed < 2) traded[changed++] = c;
+        const CardType* last = LastTypeOf(c);
+        if (last && *last != c->type() && changed < 2) traded[changed++] = c;
     }
     if (changed == 2) {
         ++swaps;
@@ -189,7 +225,13 @@ void BattleFeel::Update() {
     }
     lastTypes_.clear();
     for (const Ref<Card>& r : gc->listCardActive)
-        if (const Card* c = r.get()) lastTypes_[c] = c->type();
+        if (const Card* c = r.get()) lastTypes_.emplace_back(c, c->type());
+    // One entry a card, as a map keyed by card would hold.
+    std::stable_sort(lastTypes_.begin(), lastTypes_.end(),
+                     [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+    lastTypes_.erase(std::unique(lastTypes_.begin(), lastTypes_.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     lastTypes_.end());
 
     // Poison on the party.
     const bool poison = gc->poisonIcon && gc->poisonIcon->activeSelf();

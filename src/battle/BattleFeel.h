@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "data/GameTypes.h"
@@ -36,6 +37,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Acts when anything it watches differs from its last look; animates while the band shakes.
+    FrameWork QuietFrameWork() const override;
     void OnDestroy() override;
 
     // The effects seen so far, for tests.
@@ -57,7 +60,10 @@ private:
     bool lastCrit_ = false, lastPoison_ = false;
     std::array<int, 4> lastStock_{-1, -1, -1, -1};
     void PowerUp(int which);
-    std::map<const void*, CardType> lastTypes_;
+    // The kind of each card in play at the last look, by card, sorted: kept between frames so a
+    // look allocates nothing.
+    std::vector<std::pair<const void*, CardType>> lastTypes_;
+    const CardType* LastTypeOf(const void* card) const;
     float shakeLeft_ = 0.0f;
     Vec3 partyBase_{}, monsterBase_{};
 };

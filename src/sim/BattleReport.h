@@ -42,6 +42,7 @@ struct BattleReport {
     std::string firstDeal;  // the first board's kinds, row by row, comma-separated
     int taps = 0;  // every tap made, taken by the game or not
     long frames = 0;
+    long quietFrames = 0;  // of those, quiet ones (not in the JSON: the same either way)
     std::vector<std::string> invariantViolations;
     std::string timeoutBoard;  // at a timeout: what the board showed
 

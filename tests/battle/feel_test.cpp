@@ -234,5 +234,26 @@ TEST_F(FeelTest, ACriticalHitShakesTheBandAndPutsItBack) {
     EXPECT_EQ(gc().monsterPos->transform.localPosition.x, monsterBase.x);
 }
 
+// Any hit on a boss shakes the band; a plain hit on another monster only sparks.
+TEST_F(FeelTest, EveryHitOnABossShakesAndAPlainHitDoesNot) {
+    struct Case {
+        const char* name;
+        EnemieTiers tier;
+        int shakes;
+    };
+    for (const Case c : {Case{"plain monster", EnemieTiers::one, 0}, Case{"boss", EnemieTiers::boss, 1}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        ASSERT_TRUE(gc().levelData);
+        gc().levelData->enemies[static_cast<size_t>(gc().round)].enemieTiers = c.tier;
+        const int sparks = Feel().sparks, shakes = Feel().shakes;
+        gc().SetMonsterHp(gc().monsterHp() - 1);
+        RunFrames(2);
+        EXPECT_EQ(Feel().sparks, sparks + 1);
+        EXPECT_EQ(Feel().shakes, shakes + c.shakes);
+        EXPECT_EQ(Feel().shaking(), c.shakes > 0);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -266,7 +266,9 @@ TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
         ASSERT_TRUE(Tap(shown(d.close)));
         EXPECT_FALSE(open(d.screen));
         // The shops go back to the heroes panel they are reached from; close that too.
-        if (open("HeroStatsPanel")) ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
+        if (open("HeroStatsPanel")) {
+            ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
+        }
     }
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");

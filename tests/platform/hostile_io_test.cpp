@@ -335,6 +335,7 @@ TEST(ResourcesHostileTest, SoundSidecarsAndWavHeadersOutOfRangeGiveNoClip) {
     const std::pair<const char*, bool> sidecars[] = {
         {R"({"samples":44100,"channels":2,"frequency":44100})", true},
         {R"({"samples":1.8e22,"channels":2,"frequency":44100})", false},
+        {R"({"samples":999999991})", false},  // found by fuzzing: a buffer sized by it ran out of memory
         {R"({"samples":100,"channels":0,"frequency":44100})", false},
         {R"({"samples":100,"channels":1,"frequency":-5})", false},
     };

@@ -74,6 +74,32 @@ TEST(Simulation, FreshBattlesLeaveTheFoldersOwnSaveAlone) {
     EXPECT_EQ(reports[0].monsters.front().hp, reports[1].monsters.front().hp);
 }
 
+// Without --save-progress nothing of a battle or a campaign reaches the disk: records, settings
+// and the usage log all stay in memory, so a battle opens, writes and syncs no file of its own.
+TEST(Simulation, ThrownAwayBattlesAndCampaignsWriteNoFile) {
+    auto filesUnder = [](const std::string& root) {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+            if (!e.is_directory()) found.push_back(e.path().string());
+        return found;
+    };
+    lumora::test::TempDir dir;
+    SimOptions battles = Options(dir.path(), 1, 2, 2);
+    battles.gameSecondsCap = 5.0;
+    std::vector<BattleReport> reports;
+    Output(battles, &reports);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_GT(reports[0].taps, 0) << "the battles were played";
+    EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{});
+
+    SimOptions road = Options(dir.path(), 1, 2, 1);
+    road.campaign = true;
+    road.attempts = 1;
+    road.gameSecondsCap = 5.0;
+    Output(road);
+    EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{});
+}
+
 TEST(Simulation, SaveProgressKeepsWhatTheBattlesEarn) {
     lumora::test::TempDir dir;
     SimOptions o = Options(dir.path(), 2, 2, 2);
