@@ -119,6 +119,24 @@ void BattleFeel::PowerUp(int which) {
     }
 }
 
+void BattleFeel::StatusOnParty(const char* sheet, Vec2 size, float rise) {
+    GameObject* fxLayer = layer.get();
+    if (!fxLayer) return;
+    const Vec3 p = party ? party->WorldPosition() : Vec3{};
+    // One over each hero, one after another; upward pictures start low, falling ones high.
+    const float startY = rise > 0 ? p.y - 60.0f : p.y + 110.0f;
+    for (int i = 0; i < 3; ++i) {
+        FxSprite* fx = Fx(fxLayer, sheet, size, {p.x - 120.0f + 120.0f * i, startY});
+        fx->to = {p.x - 100.0f + 100.0f * i, startY + rise};
+        fx->scaleFrom = 0.6f;
+        fx->scaleTo = 1.2f;
+        fx->alphaFrom = 0.9f;
+        fx->alphaTo = 0.0f;
+        fx->delay = 0.12f * static_cast<float>(i);
+        fx->duration = 1.0f;
+    }
+}
+
 void BattleFeel::Shake() {
     ++shakes;
     shakeLeft_ = kShakeSeconds;
@@ -233,23 +251,25 @@ void BattleFeel::Update() {
                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
                      lastTypes_.end());
 
-    // Poison on the party.
-    const bool poison = gc->poisonIcon && gc->poisonIcon->activeSelf();
-    if (poison && !lastPoison_) {
+    // A status put on the party: its own picture over the three heroes.
+    const auto rising = [](const Ref<GameObject>& icon, bool& last) {
+        const bool now = icon && icon->activeSelf();
+        const bool rose = now && !last;
+        last = now;
+        return rose;
+    };
+    if (rising(gc->poisonIcon, lastPoison_)) {
         ++clouds;
-        const Vec3 p = party ? party->WorldPosition() : Vec3{};
-        for (int i = 0; i < 3; ++i) {
-            FxSprite* fx = Fx(fxLayer, "Fx/Poison", {260, 200}, {p.x - 120.0f + 120.0f * i, p.y - 60});
-            fx->to = {p.x - 100.0f + 100.0f * i, p.y + 60};
-            fx->scaleFrom = 0.6f;
-            fx->scaleTo = 1.2f;
-            fx->alphaFrom = 0.9f;
-            fx->alphaTo = 0.0f;
-            fx->delay = 0.12f * static_cast<float>(i);
-            fx->duration = 1.0f;
-        }
+        StatusOnParty("Fx/Poison", {260, 200}, 120.0f);
     }
-    lastPoison_ = poison;
+    if (rising(gc->bleedingIcon, lastBleed_)) {
+        ++bleeds;
+        StatusOnParty("Fx/Bleed", {140, 140}, -150.0f);  // the drops fall
+    }
+    if (rising(gc->witheringIcon, lastWither_)) {
+        ++withers;
+        StatusOnParty("Fx/Wither", {140, 190}, 150.0f);
+    }
 
     // Power-ups spent: their stock drops.
     const GameSaveData& save = GameManager::gameSaveData;

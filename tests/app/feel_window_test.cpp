@@ -156,7 +156,9 @@ TEST_F(FeelWindow, SpecialsInFlight) {
     for (const Special& s : {Special{"special_ice.png", &GameplayControl::SkillIce, [&] { return cards(&CardFeel::iceBursts); }, 10},
                              Special{"special_mud.png", &GameplayControl::SkillRemoveCard, [&] { return cards(&CardFeel::mudSplashes); }, 10},
                              Special{"special_swap.png", &GameplayControl::SkillChangePos, [&] { return Feel().swaps; }, 14},
-                             Special{"special_poison.png", &GameplayControl::SkillPosionAttack, [&] { return Feel().clouds; }, 20}}) {
+                             Special{"special_poison.png", &GameplayControl::SkillPosionAttack, [&] { return Feel().clouds; }, 20},
+                             Special{"special_bleeding.png", &GameplayControl::SkillBleedAttack, [&] { return Feel().bleeds; }, 20},
+                             Special{"special_withering.png", &GameplayControl::SkillWitherAttack, [&] { return Feel().withers; }, 20}}) {
         Play(2);
         (gc().*s.skill)();
         app().RunFrames(2);

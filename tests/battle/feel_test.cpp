@@ -188,6 +188,35 @@ TEST_F(FeelTest, SpecialsHaveTheirEffects) {
     EXPECT_GT(Flying("Fx/Poison"), 0);
 }
 
+// Each status the monster puts on the party has its own picture over the heroes, once as it
+// is put on (not again while it lasts), and the pictures go when played.
+TEST_F(FeelTest, EachStatusOnThePartyHasItsOwnPicture) {
+    struct Case {
+        const char* name;
+        void (GameplayControl::*skill)();
+        int BattleFeel::*count;
+        const char* sheet;
+    };
+    for (const Case c : {Case{"poison", &GameplayControl::SkillPosionAttack, &BattleFeel::clouds, "Fx/Poison"},
+                         Case{"bleeding", &GameplayControl::SkillBleedAttack, &BattleFeel::bleeds, "Fx/Bleed"},
+                         Case{"withering", &GameplayControl::SkillWitherAttack, &BattleFeel::withers, "Fx/Wither"}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        (gc().*c.skill)();
+        RunFrames(2);
+        EXPECT_EQ(Feel().*c.count, 1);
+        EXPECT_GT(Flying(c.sheet), 0);
+        for (const char* other : {"Fx/Poison", "Fx/Bleed", "Fx/Wither"}) {
+            if (std::string(other) != c.sheet) {
+                EXPECT_EQ(Flying(other), 0) << other;
+            }
+        }
+        RunSeconds(1.6);
+        EXPECT_EQ(Flying(c.sheet), 0);
+        EXPECT_EQ(Feel().*c.count, 1);
+    }
+}
+
 // Each power-up spent through its button has its effect; a button pressed with none in stock
 // spends nothing and shows nothing.
 TEST_F(FeelTest, PowerUpsHaveTheirEffectsWhenSpent) {
