@@ -131,10 +131,15 @@ def svg(rows, bosses, title, width=1100, height=360):
                    f'height="{r["mean"] * sy:.1f}" fill="{colour}"/>')
         out.append(f'<circle cx="{x(r["level"]):.1f}" cy="{y(r["p95"]):.1f}" r="2.5" fill="#E8B13A" stroke="#3A2A1A" '
                    f'stroke-width="0.5"/>')
+    # Battles a player fought on the level, continued ones counted: where the continue hides a
+    # peak from the attempts, this line still shows it.
+    points = " ".join(f"{x(r['level']):.1f},{y(min(ymax, 1 + r['defeats'])):.1f}" for r in rows)
+    out.append(f'<polyline points="{points}" fill="none" stroke="#2E6B3A" stroke-width="1.2"/>')
     for level in [1] + list(range(20, last + 1, 20)):
         out.append(f'<text x="{x(level):.1f}" y="{height - bottom + 16}" text-anchor="middle" fill="#3A2A1A">{level}</text>')
     out.append(f'<text x="{width - right}" y="{height - 8}" text-anchor="end" fill="#3A2A1A">bars: mean attempts '
-               f'(red: boss levels) - dots: 95th percentile - lines at 3 and 8 attempts</text>')
+               f'(red: boss levels) - dots: 95th percentile - green line: battles fought, continues '
+               f'counted - lines at 3 and 8 attempts</text>')
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
