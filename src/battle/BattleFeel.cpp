@@ -177,6 +177,8 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     }
     if (cards != lastTypes_.size()) return FrameWork::Acts;
     if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
+    if ((gc->bleedingIcon && gc->bleedingIcon->activeSelf()) != lastBleed_) return FrameWork::Acts;
+    if ((gc->witheringIcon && gc->witheringIcon->activeSelf()) != lastWither_) return FrameWork::Acts;
     const GameSaveData& save = GameManager::gameSaveData;
     if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;

@@ -202,7 +202,11 @@ TEST_F(FeelTest, EachStatusOnThePartyHasItsOwnPicture) {
                          Case{"withering", &GameplayControl::SkillWitherAttack, &BattleFeel::withers, "Fx/Wither"}}) {
         SCOPED_TRACE(c.name);
         StartBoard(2);
+        RunFrames(2);
+        // A frame the effects may sit out until the status comes, and one they act in after.
+        EXPECT_NE(Feel().QuietFrameWork(), Component::FrameWork::Acts);
         (gc().*c.skill)();
+        EXPECT_EQ(Feel().QuietFrameWork(), Component::FrameWork::Acts);
         RunFrames(2);
         EXPECT_EQ(Feel().*c.count, 1);
         EXPECT_GT(Flying(c.sheet), 0);
