@@ -30,11 +30,14 @@ nlohmann::ordered_json BattleAnswer(const BattleReport& r) {
     nlohmann::ordered_json j;
     j["report"] = r.ToJson();
     j["seconds"] = r.gameSeconds;
+    j["quiet"] = r.quietFrames;
     return j;
 }
 
 BattleReport ReportOf(const nlohmann::ordered_json& answer) {
-    return BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
+    BattleReport r = BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
+    r.quietFrames = answer.at("quiet").get<long>();
+    return r;
 }
 
 }  // namespace
@@ -120,6 +123,7 @@ BattleSetup Simulation::SetupFor(int level, int run, int worker) const {
 void Simulation::Count(const BattleReport& report, std::vector<LevelSummary>& summaries,
                        const std::function<void(const BattleReport&)>& onBattle) {
     frames_ += report.frames;
+    quietFrames_ += report.quietFrames;
     ++battles_;
     LevelSummary* summary = nullptr;
     for (LevelSummary& s : summaries)

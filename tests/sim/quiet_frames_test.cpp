@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/LevelData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "data/GameManager.h"
@@ -136,6 +137,40 @@ TEST(QuietFramesTable, CoversEveryModeAndSpecial) {
     }
     EXPECT_EQ(modes, (std::set<std::string>{"None", "Timed", "Turns"}));
     EXPECT_EQ(specials, (std::set<std::string>{"None", "Ice", "Swap", "Mud", "Poison", "Bleeding", "Wither"}));
+}
+
+// Claims its frames do nothing, yet moves its object every frame: what the checking mode is for.
+class ClaimsIdleButMoves : public Component {
+public:
+    FrameWork QuietFrameWork() const override { return FrameWork::Idle; }
+    void Update() override { transform().localPosition.x += engine().time().deltaTime; }
+};
+
+// The checking mode plays each battle both ways: a battle that stays in step reports nothing;
+// one component whose quiet answer is false shows as a difference of state.
+TEST(CheckSkip, ReportsADifferenceOfStateAndNothingElse) {
+    for (const bool liar : {false, true}) {
+        SCOPED_TRACE(liar ? "a component that lies" : "the game as it is");
+        lumora::test::TempDir dir;
+        BattleSetup setup;
+        setup.level = 1;
+        setup.dataDir = dir.path();
+        setup.assetsRoot = LUMORA_TEST_ASSETS_DIR;
+        setup.checkSkip = true;
+        if (liar) setup.afterSceneLoad = [](Engine& e) { e.CreateObject("Liar")->AddComponent<ClaimsIdleButMoves>(); };
+        const BattleReport report = RunBattle(setup);
+        EXPECT_EQ(report.outcome, "win");
+        std::vector<std::string> checks;
+        for (const std::string& v : report.invariantViolations)
+            if (v.starts_with("skip-check:")) checks.push_back(v);
+        EXPECT_EQ(report.invariantViolations.size(), checks.size()) << ::testing::PrintToString(report.invariantViolations);
+        if (!liar) {
+            EXPECT_TRUE(checks.empty()) << ::testing::PrintToString(checks);
+        } else {
+            ASSERT_FALSE(checks.empty());
+            EXPECT_TRUE(checks.front().starts_with("skip-check: the game's state differs from frame ")) << checks.front();
+        }
+    }
 }
 
 }  // namespace

@@ -340,6 +340,10 @@ void Engine::RunQuietFrame() {
     for (size_t i = 0; i < count; ++i)
         if (quietUpdates_[i] && Runs(updaters_[i])) updaters_[i]->Update();
     if (!tweens_.Empty()) tweens_.Step(time_);
+    // Nothing was queued when the frame began; a hook or tween callback that queued a
+    // destruction or a scene change all the same has it done in this frame, as in a full one.
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) RunDestroyQueue();
+    ApplyPendingScene();
     count = std::min(guis_.size(), quietGuis_.size());
     for (size_t i = 0; i < count; ++i)
         if (quietGuis_[i] && Runs(guis_[i])) guis_[i]->OnGUI();
@@ -379,11 +383,7 @@ void Engine::Step() {
     RunDestroyQueue();
 
     // 9. scene change
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        ChangeScene(name);
-    }
+    ApplyPendingScene();
 
     // 10. GUI pass
     count = guis_.size();
@@ -393,6 +393,13 @@ void Engine::Step() {
     }
 
     if (hookListsDirty_) SweepHookLists();
+}
+
+void Engine::ApplyPendingScene() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ChangeScene(name);
 }
 
 void Engine::SweepHookLists() {

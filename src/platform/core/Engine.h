@@ -145,6 +145,7 @@ private:
     static bool Runs(const Component* c);
     void RunQuietFrame();
     void SweepHookLists();
+    void ApplyPendingScene();
     const std::vector<GameObject*>& RootsInDrawingOrder() const;
     void DispatchPointer(const Input::PointerEvent& e);
     void RunDestroyQueue();

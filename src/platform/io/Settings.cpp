@@ -71,7 +71,7 @@ void Settings::Save() const {
     if (!WriteFileAtomic(path_, j.dump(2) + "\n", &err)) Log::Err("cannot save settings: {}", err);
 }
 
-int Settings::GetInt(const std::string& key, int defaultValue) const {
+int Settings::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }
