@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/io/FileRead.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
@@ -37,11 +38,13 @@ bool AllCharacterParts::ReadArmourSets() {
         return false;
     }
     const std::string path = res->FilePath(kArmourSetsFile);
-    std::ifstream in(path);
-    if (!in) {
-        Log::Warn("{} could not be read: {}", kArmourSetsFile, path);
+    // Bounded, and never waiting on a FIFO, as every file read.
+    const auto r = ReadFileBounded(path, kMaxResourceFileBytes);
+    if (!r.ok()) {
+        Log::Warn("{} could not be read: {}", kArmourSetsFile, r.error.empty() ? path : r.error);
         return false;
     }
+    std::istringstream in(r.bytes);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

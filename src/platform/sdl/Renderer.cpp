@@ -155,6 +155,7 @@ void Renderer::Draw(const Engine& engine, const Rect* focus) {
                      [](const Overlay* a, const Overlay* b) { return a->drawDepth > b->drawDepth; });
     for (const Overlay* ov : overlays_) DrawOverlay(engine, *ov);
     texts_->EndFrame(engine.time().frameCount);
+    textures_->EndFrame();
 }
 
 void Renderer::DrawSelectedMark(const Placement& p) {
