@@ -1,6 +1,7 @@
 // Monster creation, the board damage figure, and the level's time and turn limits.
 #include <fmt/format.h>
 
+#include <limits>
 #include <string>
 
 #include "battle/GameplayControl.h"
@@ -33,7 +34,11 @@ TierRanges RangesOf(EnemieTiers tier) {
 
 // The hit points a percent of the board's damage gives: truncate(D / 100 x percent).
 int HpOf(int boardDamage, int percent) {
-    return static_cast<int>(static_cast<float>(boardDamage) / 100.0f * static_cast<float>(percent));
+    const float hp = static_cast<float>(boardDamage) / 100.0f * static_cast<float>(percent);
+    // A boss's percent is above 100: with the attacks of an edited save the figure passes the
+    // int range, where the conversion would be undefined (and came out as a negative hp).
+    if (hp >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(hp);
 }
 
 void Show(const Ref<GameObject>& object, bool shown) {
