@@ -32,9 +32,10 @@ namespace {
 using namespace lumora;
 
 constexpr const char* kUsage =
-    "usage: lumora-window-soak --data-dir DIR [--seconds S] [--every S] [--seed N]\n"
+    "usage: lumora-window-soak --data-dir DIR [--seconds S] [--every S] [--seed N] [--sheet-budget-mb M]\n"
     "  plays the game in a window with random taps for S seconds (default 600) on the saves in DIR,\n"
-    "  printing the resident memory every S seconds (default 10)\n";
+    "  printing the resident memory every S seconds (default 10); M: the decoded sheets kept\n"
+    "  (default the game's own budget)\n";
 
 long ResidentKb() {
     std::ifstream in("/proc/self/status");
@@ -69,7 +70,7 @@ bool ParseNumber(const char* s, long lo, long hi, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long seconds = 600, every = 10, seed = 1;
+    long seconds = 600, every = 10, seed = 1, budgetMb = -1;
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         if (a == "--seconds") ok = ok && ParseNumber(v, 1, 86400, seconds);
         else if (a == "--every") ok = ok && ParseNumber(v, 1, 3600, every);
         else if (a == "--seed") ok = ok && ParseNumber(v, 0, 1L << 30, seed);
+        else if (a == "--sheet-budget-mb") ok = ok && ParseNumber(v, 0, 1L << 20, budgetMb);
         else if (a == "--data-dir" && ok) dataDir = v;
         else ok = false;
         if (!ok) {
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumora-window-soak: %s\n", err.c_str());
         return 2;
     }
+    if (budgetMb >= 0) app.renderer().textures().SetBudget(static_cast<size_t>(budgetMb) << 20);
+    std::printf("lumora-window-soak: renderer %s, sheet budget %zu MB\n", app.rendererName().c_str(),
+                budgetMb >= 0 ? static_cast<size_t>(budgetMb) : TextureCache::kDefaultBudgetBytes >> 20);
     Engine& engine = app.engine();
     InstallLocalAdService(engine);
     InstallLocalTestStore(engine);

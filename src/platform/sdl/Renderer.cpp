@@ -103,6 +103,7 @@ void Renderer::Fill(float x, float y, float w, float h, Color c, const Placement
 }
 
 void Renderer::Draw(const Engine& engine, const Rect* focus) {
+    texts_->BeginFrame(engine.time().frameCount);
     UpdateViewport();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

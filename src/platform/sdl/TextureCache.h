@@ -43,6 +43,8 @@ public:
     // Decoded bytes held (4 per pixel).
     size_t TextureBytes() const { return bytes_; }
     bool Holds(const std::string& sheet) const { return textures_.count(sheet) != 0; }
+    // A new budget, kept from the end of the next drawn frame.
+    void SetBudget(size_t bytes) { budget_ = bytes; }
 
 private:
     void ReportOnce(const std::string& key, const std::string& line);

@@ -1,7 +1,8 @@
-// The sheet cache against a long session: past its budget it lets go of the sheets drawn longest
-// ago, never one drawn in the frame just ended, and decodes a let-go sheet again when it is next
-// drawn. Sheets of 32x32 pixels (4 KB decoded) in a fresh folder, drawn by a software renderer on
-// a surface, no window.
+// The window's caches against a long session. The sheet cache, past its budget, lets go of the
+// sheets drawn longest ago, never one drawn in the frame just ended, and decodes a let-go sheet
+// again when it is next drawn (sheets of 32x32 pixels, 4 KB decoded, in a fresh folder). The
+// label cache drops labels not drawn for 300 frames even when the frames drawn are few and far
+// between. A software renderer on a surface, no window.
 #if LUMORA_HAVE_SDL
 #include <gtest/gtest.h>
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/io/Resources.h"
+#include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "support/TempDir.h"
 
@@ -21,7 +23,7 @@ namespace {
 constexpr int kSide = 32;
 constexpr size_t kSheetBytes = kSide * kSide * 4;
 
-class TextureBudgetTest : public ::testing::Test {
+class DrawnCachesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
@@ -68,7 +70,7 @@ protected:
     std::unique_ptr<TextureCache> cache_;
 };
 
-TEST_F(TextureBudgetTest, PastTheBudgetTheSheetsDrawnLongestAgoGoFirst) {
+TEST_F(DrawnCachesTest, PastTheBudgetTheSheetsDrawnLongestAgoGoFirst) {
     // Room for two and a half sheets.
     cache_ = std::make_unique<TextureCache>(renderer_, kSheetBytes * 5 / 2);
     TextureCache& cache = *cache_;
@@ -92,6 +94,33 @@ TEST_F(TextureBudgetTest, PastTheBudgetTheSheetsDrawnLongestAgoGoFirst) {
         EXPECT_EQ(Held(cache), s.held);
         EXPECT_EQ(cache.TextureBytes(), std::string(s.held).size() * kSheetBytes);
     }
+}
+
+TEST_F(DrawnCachesTest, LabelsNotDrawnFor300FramesGoWhateverFramesAreDrawn) {
+    TextCache texts(renderer_, "");
+    ASSERT_FALSE(texts.FontFile(FontFace::Text).empty()) << "no font to draw with";
+    TextCache::Label l;
+    // A still screen is drawn only when it changes: frames 7, 401 and 463, none a multiple of 60.
+    struct Drawn {
+        long frame;
+        std::vector<const char*> labels;
+        size_t held;  // after the frame's end
+    };
+    const Drawn frames[] = {
+        {7, {"Gone", "Kept"}, 2},
+        {401, {"Kept"}, 1},  // "Gone", last drawn 394 frames ago, goes; "Kept", drawn in this frame, stays
+        {463, {"Kept"}, 1},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE("frame " + std::to_string(f.frame));
+        texts.BeginFrame(f.frame);
+        for (const char* text : f.labels) ASSERT_TRUE(texts.Get(text, FontFace::Text, 30, false, TextAlign::Center, l));
+        texts.EndFrame(f.frame);
+        EXPECT_EQ(texts.LabelCount(), f.held);
+    }
+    // The label kept is the one drawn: getting it again makes no new one.
+    ASSERT_TRUE(texts.Get("Kept", FontFace::Text, 30, false, TextAlign::Center, l));
+    EXPECT_EQ(texts.LabelCount(), 1u);
 }
 
 }  // namespace
