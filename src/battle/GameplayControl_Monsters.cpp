@@ -152,7 +152,8 @@ int GameplayControl::GameTimerTotal() {
     ReseedFromLevelAndRound();
     if (!levelData || round >= static_cast<int>(levelData->enemies.size())) return 0;
     const EnemieTiers tier = levelData->enemies[static_cast<size_t>(round)].enemieTiers;
-    int sum = 0;
+    // In 64 bits: each monster's hit points may already be at the int limit (an edited save).
+    int64_t sum = 0;
     for (size_t i = 0; i < levelData->enemies.size(); ++i)
         sum += HpOf(CurrentBoardTotalDamage(), DrawTierPercent(tier));
     float seconds = static_cast<float>(sum) * 10.0f * 0.5f;
@@ -164,7 +165,7 @@ int GameplayControl::GameMovesTotal() {
     ReseedFromLevelAndRound();
     if (!levelData || round >= static_cast<int>(levelData->enemies.size())) return 0;
     const EnemieTiers tier = levelData->enemies[static_cast<size_t>(round)].enemieTiers;
-    int sum = 0;
+    int64_t sum = 0;
     for (size_t i = 0; i < levelData->enemies.size(); ++i)
         sum += HpOf(CurrentBoardTotalDamage(), DrawTierPercent(tier));
     float moves = 5.0f + 0.85f * static_cast<float>(sum);
