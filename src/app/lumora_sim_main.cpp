@@ -69,10 +69,13 @@ int main(int argc, char** argv) {
         }
     }
     const int n = simulation.battlesRun();
+    // Frames stepped in full are the cost that counts: the quiet ones are skipped cheaply.
+    const long quiet = simulation.quietFramesRun();
+    const long full = simulation.fullFramesRun();
     std::fputs(fmt::format("lumora-sim: {} battle(s), {} frames in {:.2f} s wall clock: {:.1f} battles/s, {:.0f} "
-                           "frames/s\n",
+                           "frames/s; {} quiet, {} frames stepped in full\n",
                            n, simulation.framesRun(), wall, wall > 0 ? n / wall : 0.0,
-                           wall > 0 ? simulation.framesRun() / wall : 0.0)
+                           wall > 0 ? simulation.framesRun() / wall : 0.0, quiet, full)
                    .c_str(),
                stderr);
     if (!simulation.failure().empty()) {

@@ -16,6 +16,8 @@ public:
 
     // In the overlay pass, after every change of the frame and before it is drawn.
     void OnGUI() override;
+    // Counts its frames and switches drawing only: it runs in quiet frames too.
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     // The banner drawn now, or nullptr.
     GameObject* Drawn() const;
 

@@ -1,6 +1,8 @@
 #include "battle/BattleFeel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "battle/Card.h"
 #include "battle/FxSprite.h"
@@ -117,6 +119,24 @@ void BattleFeel::PowerUp(int which) {
     }
 }
 
+void BattleFeel::StatusOnParty(const char* sheet, Vec2 size, float rise) {
+    GameObject* fxLayer = layer.get();
+    if (!fxLayer) return;
+    const Vec3 p = party ? party->WorldPosition() : Vec3{};
+    // One over each hero, one after another; upward pictures start low, falling ones high.
+    const float startY = rise > 0 ? p.y - 60.0f : p.y + 110.0f;
+    for (int i = 0; i < 3; ++i) {
+        FxSprite* fx = Fx(fxLayer, sheet, size, {p.x - 120.0f + 120.0f * i, startY});
+        fx->to = {p.x - 100.0f + 100.0f * i, startY + rise};
+        fx->scaleFrom = 0.6f;
+        fx->scaleTo = 1.2f;
+        fx->alphaFrom = 0.9f;
+        fx->alphaTo = 0.0f;
+        fx->delay = 0.12f * static_cast<float>(i);
+        fx->duration = 1.0f;
+    }
+}
+
 void BattleFeel::Shake() {
     ++shakes;
     shakeLeft_ = kShakeSeconds;
@@ -126,6 +146,42 @@ void BattleFeel::Rest() {
     shakeLeft_ = 0.0f;
     if (GameObject* p = party.get()) p->transform.localPosition = partyBase_;
     if (GameplayControl* gc = control.get(); gc && gc->monsterPos) gc->monsterPos->transform.localPosition = monsterBase_;
+}
+
+const CardType* BattleFeel::LastTypeOf(const void* card) const {
+    auto it = std::lower_bound(lastTypes_.begin(), lastTypes_.end(), card, [](const auto& e, const void* c) {
+        return std::less<const void*>()(e.first, c);
+    });
+    return it != lastTypes_.end() && it->first == card ? &it->second : nullptr;
+}
+
+Component::FrameWork BattleFeel::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc || !layer.get()) return FrameWork::Idle;
+    const Ref<Character>* heroes[] = {&gc->warrior, &gc->archer, &gc->mage};
+    for (int i = 0; i < 3; ++i) {
+        const Character* c = heroes[i]->get();
+        const Animator* a = c ? c->animator.get() : nullptr;
+        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
+    }
+    const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
+    if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
+    size_t cards = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        ++cards;
+        const CardType* last = LastTypeOf(c);
+        if (!last || *last != c->type()) return FrameWork::Acts;
+    }
+    if (cards != lastTypes_.size()) return FrameWork::Acts;
+    if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
+    if ((gc->bleedingIcon && gc->bleedingIcon->activeSelf()) != lastBleed_) return FrameWork::Acts;
+    if ((gc->witheringIcon && gc->witheringIcon->activeSelf()) != lastWither_) return FrameWork::Acts;
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
 }
 
 void BattleFeel::Update() {
@@ -171,8 +227,8 @@ void BattleFeel::Update() {
     for (const Ref<Card>& r : gc->listCardActive) {
         const Card* c = r.get();
         if (!c) continue;
-        auto it = lastTypes_.find(c);
-        if (it != lastTypes_.end() && it->second != c->type() && changed < 2) traded[changed++] = c;
+        const CardType* last = LastTypeOf(c);
+        if (last && *last != c->type() && changed < 2) traded[changed++] = c;
     }
     if (changed == 2) {
         ++swaps;
@@ -189,25 +245,33 @@ void BattleFeel::Update() {
     }
     lastTypes_.clear();
     for (const Ref<Card>& r : gc->listCardActive)
-        if (const Card* c = r.get()) lastTypes_[c] = c->type();
+        if (const Card* c = r.get()) lastTypes_.emplace_back(c, c->type());
+    // One entry a card, as a map keyed by card would hold.
+    std::stable_sort(lastTypes_.begin(), lastTypes_.end(),
+                     [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+    lastTypes_.erase(std::unique(lastTypes_.begin(), lastTypes_.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     lastTypes_.end());
 
-    // Poison on the party.
-    const bool poison = gc->poisonIcon && gc->poisonIcon->activeSelf();
-    if (poison && !lastPoison_) {
+    // A status put on the party: its own picture over the three heroes.
+    const auto rising = [](const Ref<GameObject>& icon, bool& last) {
+        const bool now = icon && icon->activeSelf();
+        const bool rose = now && !last;
+        last = now;
+        return rose;
+    };
+    if (rising(gc->poisonIcon, lastPoison_)) {
         ++clouds;
-        const Vec3 p = party ? party->WorldPosition() : Vec3{};
-        for (int i = 0; i < 3; ++i) {
-            FxSprite* fx = Fx(fxLayer, "Fx/Poison", {260, 200}, {p.x - 120.0f + 120.0f * i, p.y - 60});
-            fx->to = {p.x - 100.0f + 100.0f * i, p.y + 60};
-            fx->scaleFrom = 0.6f;
-            fx->scaleTo = 1.2f;
-            fx->alphaFrom = 0.9f;
-            fx->alphaTo = 0.0f;
-            fx->delay = 0.12f * static_cast<float>(i);
-            fx->duration = 1.0f;
-        }
+        StatusOnParty("Fx/Poison", {260, 200}, 120.0f);
     }
-    lastPoison_ = poison;
+    if (rising(gc->bleedingIcon, lastBleed_)) {
+        ++bleeds;
+        StatusOnParty("Fx/Bleed", {140, 140}, -150.0f);  // the drops fall
+    }
+    if (rising(gc->witheringIcon, lastWither_)) {
+        ++withers;
+        StatusOnParty("Fx/Wither", {140, 190}, 150.0f);
+    }
 
     // Power-ups spent: their stock drops.
     const GameSaveData& save = GameManager::gameSaveData;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "data/GameTypes.h"
@@ -19,7 +20,8 @@ class GameplayControl;
 // - a spark on the monster when its hit points drop, and a short shake of the battle band for
 //   a critical hit or any hit on a boss;
 // - two ghosts of the swapped cards flying through the air to each other's places;
-// - a poison cloud over the party when it is poisoned;
+// - a poison cloud over the party when it is poisoned, drops of blood falling on it when it
+//   bleeds, violet wisps rising from it when it withers;
 // - each power-up as it is spent: sparkles over the board (reveal), over the party (potion),
 //   a burst on the monster (kill), a spark over the board (next card).
 // It changes nothing the battle reads: its pictures are its own, and the shake moves the two
@@ -36,6 +38,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Acts when anything it watches differs from its last look; animates while the band shakes.
+    FrameWork QuietFrameWork() const override;
     void OnDestroy() override;
 
     // The effects seen so far, for tests.
@@ -43,7 +47,9 @@ public:
     int sparks = 0;
     int shakes = 0;
     int swaps = 0;
-    int clouds = 0;
+    int clouds = 0;  // poison
+    int bleeds = 0;
+    int withers = 0;
     std::array<int, 4> powerUps{};  // reveal, next card, potion, kill
     bool shaking() const { return shakeLeft_ > 0.0f; }
 
@@ -54,10 +60,14 @@ private:
     Vec3 MonsterAt() const;
     std::array<bool, 3> last_{};
     int lastMonsterHp_ = -1;
-    bool lastCrit_ = false, lastPoison_ = false;
+    bool lastCrit_ = false, lastPoison_ = false, lastBleed_ = false, lastWither_ = false;
+    void StatusOnParty(const char* sheet, Vec2 size, float rise);
     std::array<int, 4> lastStock_{-1, -1, -1, -1};
     void PowerUp(int which);
-    std::map<const void*, CardType> lastTypes_;
+    // The kind of each card in play at the last look, by card, sorted: kept between frames so a
+    // look allocates nothing.
+    std::vector<std::pair<const void*, CardType>> lastTypes_;
+    const CardType* LastTypeOf(const void* card) const;
     float shakeLeft_ = 0.0f;
     Vec3 partyBase_{}, monsterBase_{};
 };

@@ -1,6 +1,8 @@
 #include "battle/CardDamage.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "battle/Card.h"
 
@@ -14,6 +16,18 @@ bool CardDamage::ShowsDamage(CardType type) {
         case CardType::ALLATTACK: return true;
         default: return false;
     }
+}
+
+Component::FrameWork CardDamage::QuietFrameWork() const {
+    const Card* c = card.get();
+    const bool shown = c && ShowsDamage(c->type()) && c->cardValue > 0;
+    if (plate && plate->activeSelf() != shown) return FrameWork::Acts;
+    if (shown && number) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, c->cardValue).ptr;
+        if (number->text != std::string_view(digits, static_cast<size_t>(end - digits))) return FrameWork::Acts;
+    }
+    return FrameWork::Idle;
 }
 
 void CardDamage::Update() {

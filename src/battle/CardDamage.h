@@ -20,6 +20,8 @@ public:
 
     void OnEnable() override { Update(); }
     void Update() override;
+    // Idle while the plate and number already show the card's value.
+    FrameWork QuietFrameWork() const override;
     static bool ShowsDamage(CardType type);
 };
 

@@ -92,6 +92,18 @@ void CardFeel::Rest() {
     }
 }
 
+Component::FrameWork CardFeel::QuietFrameWork() const {
+    const Card* c = card.get();
+    if (!c) return FrameWork::Idle;
+    const bool matched = c->activeBackgroundSprite && c->activeBackgroundSprite->sprite.sheet == c->matchedSprite.sheet &&
+                         !c->matchedSprite.Empty();
+    const bool iced = c->icedCard && c->icedCard->activeSelf();
+    const bool locked = c->lockedCard && c->lockedCard->activeSelf();
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair() != inMiss_)
+        return FrameWork::Acts;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+}
+
 void CardFeel::Update() {
     Card* c = card.get();
     if (!c) return;

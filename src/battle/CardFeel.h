@@ -24,6 +24,8 @@ public:
     // face down before the tap. A face-down card in play that stayed down was not taken.
     void Tapped(bool wasDown);
     void Update() override;
+    // Acts when something it watches changed since its last look; animates while it shakes.
+    FrameWork QuietFrameWork() const override;
     void OnDisable() override { Rest(); }
 
     // The effects seen so far, for tests.

@@ -81,6 +81,28 @@ void FirstBattleTeacher::UpdatePointer() {
     pointer->SetWorldPosition({at.x + r.w * 0.25f, at.y - r.h * 0.3f + 14.0f * std::sin(bob_ * 6.0f), at.z});
 }
 
+Component::FrameWork FirstBattleTeacher::QuietFrameWork() const {
+    const GameplayControl* gc = control.get();
+    if (!gc) return FrameWork::Idle;
+    if (!pointerDone_ || gc->turnCount() != lastTurnCount_) return FrameWork::Acts;
+    auto due = [this](bool met, const Lesson& l) { return met && !Seen(l); };
+    const GameSaveData& save = GameManager::gameSaveData;
+    if (due(gc->playerShieldLevel() > 0, kShield) || due(Usable(gc->checkerBtn) && save.peak > 0, kReveal) ||
+        due(Usable(gc->matchBtn) && save.match > 0, kNextCard) || due(Usable(gc->healBtn) && save.heal > 0, kPotion) ||
+        due(Usable(gc->killBtn) && save.kill > 0, kKill))
+        return FrameWork::Acts;
+    for (const Ref<GameObject>* icon : {&gc->poisonIcon, &gc->bleedingIcon, &gc->witheringIcon, &gc->enemyPoisonIcon,
+                                        &gc->enemyBleedingIcon, &gc->enemyWitheringIcon})
+        if (due(Shown(*icon), kStatus)) return FrameWork::Acts;
+    if (Shown(gc->winPopup) && starsLine && !starsLine->activeSelf() && !Seen(kStars)) return FrameWork::Acts;
+    if (!queue_.empty() && (showing_.empty() || shownFor_ + engine().time().deltaTime >= kLineSeconds))
+        return FrameWork::Acts;
+    if (!showing_.empty() && shownFor_ + engine().time().deltaTime >= kLineSeconds) return FrameWork::Acts;
+    if ((lineText && lineText->text != showing_) || (line && line->activeSelf() == showing_.empty()))
+        return FrameWork::Acts;
+    return showing_.empty() ? FrameWork::Idle : FrameWork::Animates;
+}
+
 void FirstBattleTeacher::Update() {
     GameplayControl* gc = control.get();
     if (!gc) return;

@@ -47,6 +47,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Acts when a lesson would be taught or a line come or go; animates while a line shows.
+    FrameWork QuietFrameWork() const override;
     // The card the pointer shows now (nullptr when hidden).
     Card* pointed() const;
     const std::string& showing() const { return showing_; }

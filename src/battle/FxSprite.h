@@ -33,6 +33,8 @@ public:
 
     void Start() override { Apply(0.0f); }
     void Update() override;
+    // Animates until the frame it removes itself.
+    FrameWork QuietFrameWork() const override;
     float elapsed() const { return elapsed_; }
 
     // An effect picture under `layer` (its position is in the layer's space).

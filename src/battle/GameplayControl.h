@@ -210,6 +210,9 @@ public:
     void Awake() override;  // creation
     void Start() override;  // level start
     void Update() override;  // watches for a board that can no longer go on
+    FrameWork QuietFrameWork() const override { return StallWatchDue() ? FrameWork::Acts : FrameWork::Idle; }
+    // The watch would deal anew in this frame.
+    bool StallWatchDue() const;
 
     // ---- Level progress, loss, continue, requests, volume, shield (Lifecycle) ----
     void NextEnemy();

@@ -152,11 +152,15 @@ void GameplayControl::Update() {
     // turned, so no turn is counted and the ice never thaws. Cards that can no longer make a
     // pair (a swap traded a card of a pair waiting for its match; a lone wild card) could only
     // be missed until the party falls. Deal anew, as when the board runs out. Checked only while play is idle and no new board is coming.
-    if (GameManager::gameState != GameState::PLAYING || !canFlipCard || battleWon_) return;
-    if (IsInvoking("ResetBoard") || (noMoreMovesText && noMoreMovesText->activeSelf())) return;
-    if (!BoardCannotGoOn()) return;
+    if (!StallWatchDue()) return;
     Log::Write("No more matches");
     NoMoreMoves();
+}
+
+bool GameplayControl::StallWatchDue() const {
+    if (GameManager::gameState != GameState::PLAYING || !canFlipCard || battleWon_) return false;
+    if (IsInvoking("ResetBoard") || (noMoreMovesText && noMoreMovesText->activeSelf())) return false;
+    return BoardCannotGoOn();
 }
 
 void GameplayControl::NoMoreMoves() {

@@ -17,6 +17,7 @@ public:
     Ref<Image> band;               // (scene) the gold band, a child over the bar
 
     void Update() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     // The band's share for `hp` on a bar full at `full` (0 at or under full).
     static float Share(int hp, float full);
 };

@@ -14,6 +14,10 @@ bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
+Component::FrameWork PauseKey::QuietFrameWork() const {
+    return engine().input().GetKeyDown(Key::Escape) ? FrameWork::Acts : FrameWork::Idle;
+}
+
 void PauseKey::Update() {
     if (!engine().input().GetKeyDown(Key::Escape)) return;
     GameplayControl* gc = GameplayControl::instance.get();

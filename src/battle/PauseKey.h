@@ -13,6 +13,8 @@ namespace lumora {
 class PauseKey : public Component {
 public:
     void Update() override;
+    // Nothing happens without the key.
+    FrameWork QuietFrameWork() const override;
 };
 
 }  // namespace lumora

@@ -13,6 +13,7 @@ public:
     float spacing = 0.0f;
 
     void Update() override { Layout(); }
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     void Layout();
 };
 

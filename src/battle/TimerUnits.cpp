@@ -8,6 +8,10 @@ void TimerUnits::Start() {
     if (Text* t = counterText.get()) baseX_ = t->gameObject()->transform.localPosition.x;
 }
 
+Component::FrameWork TimerUnits::QuietFrameWork() const {
+    return units && units->activeSelf() != Timed() ? FrameWork::Acts : FrameWork::Animates;
+}
+
 void TimerUnits::Update() {
     const bool timed = Timed();
     if (units && units->activeSelf() != timed) units->SetActive(timed);

@@ -22,6 +22,8 @@ private:
 
     void Start() override;
     void Update() override;
+    // Lays the counter out each frame; acts only when the units show or hide.
+    FrameWork QuietFrameWork() const override;
     bool Timed() const;
 };
 

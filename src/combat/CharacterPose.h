@@ -22,6 +22,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     void OnDisable() override;
 
     // The pose sprite of an animator state: idle 0, attack 1, hit 2, death 3 (others idle).

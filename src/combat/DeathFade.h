@@ -22,6 +22,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     void OnDisable() override;
 
     // How far into the fall the state is, 0..1 (0 outside "death").

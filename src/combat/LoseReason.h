@@ -33,6 +33,7 @@ public:
     // operations (the party's hit points are set to 0 after it opens), so the state is read
     // once the frame's changes are done.
     void OnGUI() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     void Arrange();
 };
 

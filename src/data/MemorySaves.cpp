@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/io/MemoryFiles.h"
+
 namespace lumora {
 
 namespace {
@@ -15,7 +17,11 @@ std::map<std::string, Json>& Files() {
 
 }  // namespace
 
-void MemorySaves::SetActive(bool on) { active = on; }
+// The folder's other data files (settings, the usage log) follow the saves into memory.
+void MemorySaves::SetActive(bool on) {
+    active = on;
+    MemoryFiles::SetActive(on);
+}
 
 bool MemorySaves::Active() { return active; }
 
@@ -25,9 +31,13 @@ void MemorySaves::Forget(const std::string& directory) {
     auto& files = Files();
     for (auto it = files.lower_bound(prefix); it != files.end() && it->first.compare(0, prefix.size(), prefix) == 0;)
         it = files.erase(it);
+    MemoryFiles::Forget(directory);
 }
 
-void MemorySaves::ForgetAll() { Files().clear(); }
+void MemorySaves::ForgetAll() {
+    Files().clear();
+    MemoryFiles::ForgetAll();
+}
 
 const Json* MemorySaves::Find(const std::string& path) {
     auto& files = Files();

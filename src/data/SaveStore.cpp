@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "data/MemorySaves.h"
 #include "data/SaveEnvelope.h"
 #include "platform/io/AtomicFile.h"
@@ -29,6 +31,55 @@ std::set<std::string>& Frozen() {
 int failedWrites = 0;
 bool diskFullSeen = false;
 bool diskFullTaken = false;
+
+// A save file as this process last read or wrote it. The game is the only writer of its folder
+// (it holds the folder's lock) and replaces a file by renaming a new one over it, so a file of
+// the same identity (device, inode, size, modification time) under the same password holds the
+// same entries: it is not decrypted and parsed again. Any other change shows as another identity.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t mtimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+struct KnownFile {
+    FileIdentity identity;
+    std::string password;
+    Json entries;
+};
+
+std::map<std::string, KnownFile>& Known() {
+    static std::map<std::string, KnownFile> known;
+    return known;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size,
+                        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The entries of the file at `path` when it is still as last read or written, else nullptr.
+const Json* KnownEntries(const std::string& path, const std::string& password) {
+    auto it = Known().find(path);
+    if (it == Known().end()) return nullptr;
+    const auto now = IdentityOf(path);
+    if (!now || !(*now == it->second.identity) || it->second.password != password) {
+        Known().erase(it);
+        return nullptr;
+    }
+    return &it->second.entries;
+}
+
+void Remember(const std::string& path, const std::optional<FileIdentity>& identity, const std::string& password,
+              const Json& entries) {
+    if (identity)
+        Known()[path] = KnownFile{*identity, password, entries};
+    else
+        Known().erase(path);
+}
 
 void OverlayPending(const std::string& path, Json& entries) {
     auto it = Pending().find(path);
@@ -78,7 +129,20 @@ SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::s
 
 SaveStore::FileContents SaveStore::Read(const std::string& file, const SaveSettings& settings) {
     const std::string path = PathOf(file, settings);
+    if (!MemorySaves::Active()) {
+        if (const Json* known = KnownEntries(path, settings.password)) {
+            FileContents c;
+            c.state = FileState::Readable;
+            c.entries = *known;
+            OverlayPending(path, c.entries);
+            return c;
+        }
+    }
+    // Taken before the read: should the file be replaced meanwhile, the next read sees another
+    // identity and reads it again.
+    const auto identity = MemorySaves::Active() ? std::nullopt : IdentityOf(path);
     FileContents c = Inspect(path, settings.password);
+    if (c.state == FileState::Readable && !MemorySaves::Active()) Remember(path, identity, settings.password, c.entries);
     if (c.state == FileState::Unreadable) {
         std::string keepError;
         const std::string aside = MoveAside(path, &keepError);
@@ -107,6 +171,9 @@ bool SaveStore::KeyExists(const std::string& key, const std::string& file, const
         const Json* kept = MemorySaves::Find(PathOf(file, settings));
         return kept && kept->contains(key);
     }
+    const std::string path = PathOf(file, settings);
+    if (!Pending().count(path))
+        if (const Json* known = KnownEntries(path, settings.password)) return known->contains(key);
     return Read(file, settings).entries.contains(key);
 }
 
@@ -119,6 +186,13 @@ std::optional<Json> SaveStore::LoadEntry(const std::string& key, const std::stri
         if (it == kept->end()) return std::nullopt;
         return *it;
     }
+    const std::string path = PathOf(file, settings);
+    if (!Pending().count(path))
+        if (const Json* known = KnownEntries(path, settings.password)) {
+            auto it = known->find(key);
+            if (it == known->end()) return std::nullopt;
+            return *it;
+        }
     FileContents c = Read(file, settings);
     auto it = c.entries.find(key);
     if (it == c.entries.end()) return std::nullopt;
@@ -149,6 +223,7 @@ bool Flush(const std::string& file, const std::string& path, const SaveSettings&
         return false;
     }
     Pending().erase(path);
+    Remember(path, IdentityOf(path), settings.password, c.entries);
     return true;
 }
 
@@ -211,8 +286,11 @@ bool SaveStore::TakeDiskFullNotice() {
     return true;
 }
 
+bool SaveStore::DiskFullNoticePending() { return diskFullSeen && !diskFullTaken; }
+
 void SaveStore::ResetState() {
     Pending().clear();
+    Known().clear();
     Frozen().clear();
     diskFullSeen = false;
     diskFullTaken = false;

@@ -21,6 +21,10 @@ namespace lumora {
 //
 // A write that fails (a full disk) leaves the old file and is kept in memory: reads see it as if
 // it had been written, and every later save tries it again until the disk takes it.
+//
+// A file read or written is remembered with its identity (device, inode, size, modification
+// time): while the file on disk is unchanged, key tests and reads answer from memory without
+// decrypting it again.
 class SaveStore {
 public:
     static constexpr const char* kDefaultFile = "SaveFile";
@@ -90,7 +94,10 @@ public:
     // True once, the first time a write failed because the disk is full: the game tells the
     // player then, and not again.
     static bool TakeDiskFullNotice();
-    // Forgets pending writes, frozen files and the disk-full notice (a new run in tests and tools).
+    // Whether TakeDiskFullNotice would answer true now (it takes nothing).
+    static bool DiskFullNoticePending();
+    // Forgets pending writes, frozen files, the files known unchanged since read and the
+    // disk-full notice (a new run in tests and tools).
     static void ResetState();
 
     // Removes the temporary files that writes interrupted by a crash left in the folder; returns

@@ -63,6 +63,15 @@ public:
 
     bool Watched() const { return remaining <= 0.0f; }
 
+    // The countdown, the bar and the pulse are presentation; the frame the video runs out shows
+    // the Collect button, which a player (or the simulator) acts on.
+    FrameWork QuietFrameWork() const override {
+        if (Watched()) return FrameWork::Animates;
+        float left = remaining;
+        left -= engine().time().unscaledDeltaTime;  // the same float step as Update
+        return left <= 0.0f ? FrameWork::Acts : FrameWork::Animates;
+    }
+
     void Update() override {
         const float dt = engine().time().unscaledDeltaTime;
         if (!Watched()) {

@@ -34,6 +34,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnGUI() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
 
 private:
     Ref<Overlay> overlay_;

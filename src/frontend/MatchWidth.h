@@ -16,6 +16,7 @@ public:
 
     static float HalfHeight(float sceneWidth, float screenWidth, float screenHeight);
     void Update() override;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
 };
 
 }  // namespace lumora

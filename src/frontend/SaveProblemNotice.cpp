@@ -15,6 +15,10 @@ void SaveProblemNotice::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
+Component::FrameWork SaveProblemNotice::QuietFrameWork() const {
+    return instance.get() == this && SaveStore::DiskFullNoticePending() ? FrameWork::Acts : FrameWork::Idle;
+}
+
 void SaveProblemNotice::Update() {
     if (instance.get() != this || !SaveStore::TakeDiskFullNotice()) return;
     Log::Warn("{}", kDiskFullText);

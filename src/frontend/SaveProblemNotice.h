@@ -19,6 +19,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Nothing to do until the save store has a disk-full notice to give.
+    FrameWork QuietFrameWork() const override;
     void OnDestroy() override;
 
 private:

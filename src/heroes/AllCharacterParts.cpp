@@ -2,17 +2,13 @@
 #include "platform/core/SingleInstance.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/io/FileRead.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
 
-namespace fs = std::filesystem;
 
 void AllCharacterParts::Awake() {
     KeepFirstInstance(this, instance);
@@ -37,18 +33,22 @@ bool AllCharacterParts::ReadArmourSets() {
         Log::Warn("{} could not be read: no assets folder", kArmourSetsFile);
         return false;
     }
-    const std::string path = res->FilePath(kArmourSetsFile);
-    // Bounded, and never waiting on a FIFO, as every file read.
-    const auto r = ReadFileBounded(path, kMaxResourceFileBytes);
-    if (!r.ok()) {
-        Log::Warn("{} could not be read: {}", kArmourSetsFile, r.error.empty() ? path : r.error);
+    // The list is a text resource: read once by the shared assets, not again for every scene.
+    std::string name = kArmourSetsFile;
+    name.resize(name.size() - 4);  // without ".txt"
+    const std::optional<std::string> text = res->LoadText(name);
+    if (!text) {
+        Log::Warn("{} could not be read: {}", kArmourSetsFile, res->FilePath(kArmourSetsFile));
         return false;
     }
-    std::istringstream in(r.bytes);
-    std::string line;
-    while (std::getline(in, line)) {
+    size_t start = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        armourSets.push_back(line);
+        armourSets.push_back(std::move(line));
+        start = end + 1;
     }
     return true;
 }
@@ -57,15 +57,7 @@ std::vector<Sprite> AllCharacterParts::LoadFolder(const std::string& folder) con
     std::vector<Sprite> out;
     const Resources* res = engine().resources();
     if (!res) return out;
-    std::error_code ec;
-    const fs::path dir = fs::path(res->root()) / folder;
-    if (!fs::is_directory(dir, ec)) return out;
-    std::vector<std::string> sheets;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file(ec) || entry.path().extension() != ".png") continue;
-        sheets.push_back(folder + "/" + entry.path().stem().string());
-    }
-    std::sort(sheets.begin(), sheets.end());
+    const std::vector<std::string>& sheets = res->SheetsIn(folder);
     for (const std::string& path : sheets) {
         const SpriteSheet* sheet = res->LoadSheet(path);
         if (!sheet) continue;

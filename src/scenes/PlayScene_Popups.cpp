@@ -30,6 +30,7 @@ class RewardRowLayout final : public Component {
 public:
     void OnEnable() override { Arrange(); }
     void Update() override { Arrange(); }
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
 
     void Arrange() {
         GameObject* row = gameObject();

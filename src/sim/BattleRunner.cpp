@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "combat/WinPopupControl.h"
 #include "combat/LevelData.h"
 #include "data/GameManager.h"
+#include "data/MemorySaves.h"
 #include "data/SaveStore.h"
 #include "economy/CardUpgrade.h"
 #include "economy/LocalAdService.h"
@@ -23,6 +26,7 @@
 #include "sim/BoardView.h"
 #include "sim/InvariantChecker.h"
 #include "sim/SimSeed.h"
+#include "sim/StateHash.h"
 #include "sim/StrategyFactory.h"
 
 namespace lumora::sim {
@@ -110,6 +114,11 @@ public:
 private:
     // One frame, by a tap at the object's centre or by waiting; then the checks.
     void Step(GameObject* tapTarget = nullptr);
+    // The board as the screen shows it now. Looked at afresh only after a frame that was not
+    // quiet: a quiet frame moves nothing a strategy sees but the narrowing of turning cards,
+    // which is read again.
+    const BoardView& View(const GameplayControl& gc);
+    void AfterQuietFrame();
     bool Finished(GameplayControl& gc);
     // After a win or a loss: 3.5 s more of frames, checked, with no taps.
     void WatchTheResultStand();
@@ -126,6 +135,11 @@ private:
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<Strategy> strategy_;
     CardNumbers numbers_;
+    BoardView view_;
+    bool viewStale_ = true;
+    // The strategy has seen the current view with no card turning and chose to wait: until the
+    // view changes, it would see the same and wait again (skipping runs only).
+    bool settled_ = false;
     long frame_ = 0;
     bool continueTried_ = false;
 };
@@ -141,10 +155,40 @@ void Battle::Step(GameObject* tapTarget) {
         app_->RunFrames(1);
     }
     ++frame_;
+    if (app_->engine().lastFrameQuiet()) {
+        AfterQuietFrame();
+        return;
+    }
+    viewStale_ = true;
+    settled_ = false;
     if (GameplayControl* gc = GameplayControl::instance.get()) {
         invariants_.Check(*gc, frame_);
         observer_.AfterFrame(*gc);
     }
+    if (setup_.trace) setup_.trace->hashes.emplace_back(frame_, GameStateHash(app_->engine()));
+}
+
+void Battle::AfterQuietFrame() {
+    // Nothing the checks and counters read has moved: the same rules hold or break as after the
+    // frame before, and no count changes.
+    invariants_.RepeatLast(frame_);
+    if (viewStale_) return;
+    if (!app_->engine().tweens().Empty() && view_.RefreshTurning()) settled_ = false;
+    if (setup_.trace && setup_.trace->staleViewFrame < 0)
+        if (const GameplayControl* gc = GameplayControl::instance.get()) {
+            BoardView fresh;
+            BoardView::CaptureInto(*gc, numbers_, fresh);
+            if (!(fresh == view_)) setup_.trace->staleViewFrame = frame_;
+        }
+}
+
+const BoardView& Battle::View(const GameplayControl& gc) {
+    if (viewStale_) {
+        BoardView::CaptureInto(gc, numbers_, view_);
+        viewStale_ = false;
+        settled_ = false;
+    }
+    return view_;
 }
 
 LocalAdService* Battle::Ads() const {
@@ -238,6 +282,7 @@ BattleReport Battle::Run() {
                                  SharedResources(setup_.assetsRoot)};
     app_ = std::make_unique<HeadlessApp>(options);
     Engine& engine = app_->engine();
+    engine.SetQuietFrames(setup_.skipQuietFrames ? Engine::QuietFrames::Skip : Engine::QuietFrames::Note);
     Scenes::RegisterAll(engine);
     if (setup_.continues == ContinuePolicy::Videos) InstallLocalAdService(engine);
     // What the first scene of a run does: load every record, new-game defaults where missing.
@@ -255,7 +300,8 @@ BattleReport Battle::Run() {
     GameManager::currentLevel = setup_.level;
     LevelManager::currentStage = stage;
     GameManager::gameState = GameState::SELECT_LEVEL;  // as level select leaves it
-    strategy_ = MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
+    strategy_ = setup_.makeStrategy ? setup_.makeStrategy(StrategySeedFor(setup_.seed))
+                                    : MakeStrategy(setup_.strategy, StrategySeedFor(setup_.seed), setup_.memory);
 
     engine.LoadSceneNow(Scenes::kPlay);
     if (setup_.afterSceneLoad) setup_.afterSceneLoad(engine);
@@ -279,7 +325,11 @@ BattleReport Battle::Run() {
             Step(panel->Find("CloseButton"));
             continue;
         }
-        const BoardView view = BoardView::Capture(*gc, numbers_);
+        const BoardView& view = View(*gc);
+        if (settled_) {
+            Step();
+            continue;
+        }
         strategy_->Observe(view);
         if (view.anyTurning) {
             Step();
@@ -287,6 +337,7 @@ BattleReport Battle::Run() {
         }
         const Action action = strategy_->Decide(view);
         if (action.kind == Action::Kind::Wait || !action.target) {
+            settled_ = setup_.skipQuietFrames;
             Step();
             continue;
         }
@@ -296,7 +347,7 @@ BattleReport Battle::Run() {
                 if (b->object == action.target) pressed = b;
             const int before = pressed ? pressed->count : 0;
             Step(action.target);
-            const BoardView after = BoardView::Capture(*gc, numbers_);
+            const BoardView& after = View(*gc);
             for (const SeenButton* b : {&after.reveal, &after.nextCard, &after.potion, &after.kill})
                 if (b->object == action.target && b->count < before) ++report_.powerUpsUsed;
             continue;
@@ -304,7 +355,7 @@ BattleReport Battle::Run() {
         const bool second = view.CountUpInPlay() == 1;
         Step(action.target);
         // The game took the tap when the card began to turn.
-        const BoardView after = BoardView::Capture(*gc, numbers_);
+        const BoardView& after = View(*gc);
         bool taken = false;
         for (const SeenCard& c : after.cards)
             if (c.id == action.cardId && (c.turning || c.faceShown)) {
@@ -324,6 +375,8 @@ BattleReport Battle::Run() {
     }
     report_.gameSeconds = engine.time().time;
     report_.frames = frame_;
+    report_.quietFrames = engine.quietFrameCount();
+    report_.fullFrames = frame_ - (engine.quietFrames() == Engine::QuietFrames::Skip ? report_.quietFrames : 0);
     WatchTheResultStand();
     invariants_.CheckSavedRecords(frame_);
     for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));
@@ -373,6 +426,58 @@ void EnterLevel(int level) {
         GameManager::SaveLevelCoins(level, LevelButton::CoinsAmount(), kNewLevelGems);
 }
 
-BattleReport RunBattle(const BattleSetup& setup) { return Battle(setup).Run(); }
+namespace {
+
+// Back to a new game in the battle's folder: its files and the records kept in memory for it.
+void EmptyFolder(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(entry.path(), ec);
+    MemorySaves::Forget(dir);
+}
+
+// Both ways from the same new game; the skipping run's report, with any difference written
+// into its violations.
+BattleReport RunBothWays(const BattleSetup& setup) {
+    BattleSetup plain = setup;
+    plain.checkSkip = false;
+    plain.skipQuietFrames = false;
+    BattleSetup::StateTrace plainTrace;
+    plain.trace = &plainTrace;
+    BattleSetup skipping = plain;
+    skipping.skipQuietFrames = true;
+    BattleSetup::StateTrace skipTrace;
+    skipping.trace = &skipTrace;
+
+    const BattleReport a = Battle(plain).Run();
+    EmptyFolder(setup.dataDir);
+    BattleReport b = Battle(skipping).Run();
+
+    std::vector<std::string> found;
+    const size_t n = std::min(plainTrace.hashes.size(), skipTrace.hashes.size());
+    for (size_t i = 0; i < n; ++i)
+        if (plainTrace.hashes[i] != skipTrace.hashes[i]) {
+            found.push_back(fmt::format("skip-check: the game's state differs from frame {} (plain) / {} (skipping)",
+                                        plainTrace.hashes[i].first, skipTrace.hashes[i].first));
+            break;
+        }
+    if (found.empty() && plainTrace.hashes.size() != skipTrace.hashes.size())
+        found.push_back(fmt::format("skip-check: {} eventful frames plain, {} skipping", plainTrace.hashes.size(),
+                                    skipTrace.hashes.size()));
+    for (const BattleSetup::StateTrace* t : {&plainTrace, &skipTrace})
+        if (t->staleViewFrame >= 0)
+            found.push_back(fmt::format("skip-check: the board view kept over quiet frames is stale at frame {} ({})",
+                                        t->staleViewFrame, t == &plainTrace ? "plain" : "skipping"));
+    if (a.ToJson().dump() != b.ToJson().dump())
+        found.push_back("skip-check: the battle's report differs between the plain and the skipping run");
+    for (std::string& f : found) b.invariantViolations.push_back(std::move(f));
+    return b;
+}
+
+}  // namespace
+
+BattleReport RunBattle(const BattleSetup& setup) {
+    if (setup.checkSkip) return RunBothWays(setup);
+    return Battle(setup).Run();
+}
 
 }  // namespace lumora::sim

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "sim/BattleReport.h"
 #include "sim/SimOptions.h"
+#include "sim/Strategy.h"
 
 namespace lumora {
 class Engine;
@@ -48,6 +51,22 @@ struct BattleSetup {
     std::optional<ContinuePolicy> continues;
     // When set, every tap is appended here.
     std::vector<TapRecord>* taps = nullptr;
+    // When set, the battle is played by the strategy this makes from the strategy seed instead
+    // of the named one (tests drive situations no shipped strategy seeks out).
+    std::function<std::unique_ptr<Strategy>(int32_t seed)> makeStrategy;
+    // Quiet frames (nothing but presentation moves) are stepped cheaply; false: every frame in
+    // full. Either way the battle, its report and its save are the same.
+    bool skipQuietFrames = true;
+    // Play the battle both ways (emptying `dataDir` between them) and compare; a difference is
+    // reported in the skipping run's invariant violations.
+    bool checkSkip = false;
+    // When set, the game's state hash after every frame that was not quiet, and the first frame
+    // at which the board view kept over quiet frames differed from a fresh look (-1: none).
+    struct StateTrace {
+        std::vector<std::pair<long, uint64_t>> hashes;
+        long staleViewFrame = -1;
+    };
+    StateTrace* trace = nullptr;
 };
 
 // Plays one battle in a fresh headless engine with the real play scene: the save records are

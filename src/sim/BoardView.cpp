@@ -37,14 +37,20 @@ CardType LegendKind(const std::string& face) {
     return CardType::X2;
 }
 
-void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCard>& out, bool& anyTurning) {
+bool Narrowed(const GameObject& card) { return std::fabs(card.transform.localScale.x - 1.0f) > 1e-4f; }
+
+void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCard>& out, size_t& used,
+            bool& anyTurning) {
     GameObject* r = row.get();
     if (!r || !r->activeInHierarchy()) return;
     for (const auto& child : r->children()) {
         if (!child->activeSelf() || child->destroyPending()) continue;
         const Card* card = child->GetComponent<Card>();
         if (!card) continue;
-        SeenCard s;
+        if (used == out.size()) out.emplace_back();
+        SeenCard& s = out[used++];
+        s = SeenCard{0, nullptr, false, false, std::move(s.face)};
+        s.face.clear();
         s.id = numbers.Of(*child);
         s.object = child.get();
         s.locked = Shown(card->lockedCard);
@@ -57,9 +63,8 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
         }
         if (s.faceShown && card->activeBackgroundSprite && !card->matchedSprite.Empty())
             s.matched = card->activeBackgroundSprite->sprite == card->matchedSprite;
-        s.turning = std::fabs(child->transform.localScale.x - 1.0f) > 1e-4f;
+        s.turning = Narrowed(*child);
         anyTurning = anyTurning || s.turning;
-        out.push_back(std::move(s));
     }
 }
 
@@ -82,16 +87,36 @@ CardType CardNumbers::KindOfFace(uint64_t number, const std::string& face) {
 
 BoardView BoardView::Capture(const GameplayControl& gc, CardNumbers& numbers) {
     BoardView v;
+    CaptureInto(gc, numbers, v);
+    return v;
+}
+
+bool BoardView::RefreshTurning() {
+    bool changed = false;
+    anyTurning = false;
+    for (SeenCard& c : cards) {
+        const bool t = Narrowed(*c.object);
+        changed = changed || t != c.turning;
+        c.turning = t;
+        anyTurning = anyTurning || t;
+    }
+    return changed;
+}
+
+void BoardView::CaptureInto(const GameplayControl& gc, CardNumbers& numbers, BoardView& v) {
     v.cards.reserve(25);
+    v.anyTurning = false;
+    size_t used = 0;
     for (const Ref<GameObject>* row : {&gc.row0, &gc.row1, &gc.row2, &gc.row3, &gc.row4})
-        SeeRow(*row, numbers, v.cards, v.anyTurning);
+        SeeRow(*row, numbers, v.cards, used, v.anyTurning);
+    v.cards.resize(used);
     v.hp = NumberIn(gc.tHp);
+    v.maxHp = 0;
     if (const Slider* bar = gc.playerHPSlider.get()) v.maxHp = static_cast<int>(bar->maxValue());
     v.reveal = SeeButton(gc.checkerBtn, gc.checkerText);
     v.nextCard = SeeButton(gc.matchBtn, gc.matchText);
     v.potion = SeeButton(gc.healBtn, gc.healText);
     v.kill = SeeButton(gc.killBtn, gc.killText);
-    return v;
 }
 
 int BoardView::CountUpInPlay() const {

@@ -26,6 +26,8 @@ struct SeenCard {
     bool matched = false;           // face up on the matched background
     bool turning = false;           // in a flip or swap animation (narrowed)
 
+    friend bool operator==(const SeenCard&, const SeenCard&) = default;
+
     // A face-down card a tap may turn.
     bool Tappable() const { return backShown && !frozen && !locked && !turning && !faceShown; }
     // Face up and still in play: the first card of a turn, or a pair being resolved.
@@ -39,6 +41,7 @@ struct SeenButton {
     bool interactable = false;
     int count = 0;  // the number its caption shows (power-up counts)
     bool Usable() const { return object && shown && interactable; }
+    friend bool operator==(const SeenButton&, const SeenButton&) = default;
 };
 
 // Everything a strategy may look at: the board's visible cards in reading order, the party's
@@ -75,6 +78,12 @@ struct BoardView {
     bool anyTurning = false;
 
     static BoardView Capture(const GameplayControl& gc, CardNumbers& numbers);
+    // The same into `out`, reusing its storage.
+    static void CaptureInto(const GameplayControl& gc, CardNumbers& numbers, BoardView& out);
+    // Reads again which cards are narrowed (the one thing a tween changes in what the view
+    // holds); true when any changed. The card objects must still be alive.
+    bool RefreshTurning();
+    friend bool operator==(const BoardView&, const BoardView&) = default;
 
     int CountUpInPlay() const;
     const SeenCard* FirstUpInPlay() const;

@@ -38,16 +38,23 @@ void CheckCounts(const GameSaveData& s, const char* where, std::vector<std::stri
 void InvariantChecker::Report(const std::string& rule, long frame, const std::string& detail) {
     auto it = counts_.find(rule);
     if (it == counts_.end()) {
-        counts_.emplace(rule, Broken{frame, detail, 1});
+        it = counts_.emplace(rule, Broken{frame, detail, 1}).first;
         order_.push_back(rule);
     } else {
         ++it->second.count;
     }
+    brokenLast_.push_back(&it->second);
+}
+
+void InvariantChecker::RepeatLast(long) {
+    for (Broken* b : brokenLast_) ++b->count;
 }
 
 void InvariantChecker::Check(const GameplayControl& gc, long frame) {
+    brokenLast_.clear();
     // The board: shown card objects against the two lists.
-    std::vector<const Card*> shown;
+    std::vector<const Card*>& shown = shown_;
+    shown.clear();
     for (const Ref<GameObject>* row : {&gc.row0, &gc.row1, &gc.row2, &gc.row3, &gc.row4}) {
         const GameObject* r = row->get();
         if (!r) continue;
@@ -55,7 +62,8 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
             if (child->activeSelf() && !child->destroyPending())
                 if (const Card* c = child->GetComponent<Card>()) shown.push_back(c);
     }
-    std::vector<const Card*> listed;
+    std::vector<const Card*>& listed = listed_;
+    listed.clear();
     int lost = 0;
     for (const auto* list : {&gc.listCardActive, &gc.listCardInactive})
         for (const Ref<Card>& ref : *list) {

@@ -9,6 +9,7 @@
 #include "sim/BattleEndChecks.h"
 
 namespace lumora {
+class Card;
 class GameplayControl;
 struct MonsterModule;
 }
@@ -28,6 +29,9 @@ namespace lumora::sim {
 class InvariantChecker {
 public:
     void Check(const GameplayControl& gc, long frame);
+    // After a quiet frame, in which nothing the rules read can move: whatever the last Check
+    // found broken is broken one frame longer.
+    void RepeatLast(long frame);
     // Once at the end: the save on disk holds no negative count either.
     void CheckSavedRecords(long frame);
 
@@ -43,6 +47,8 @@ private:
         int count;
     };
     std::map<std::string, Broken> counts_;
+    std::vector<Broken*> brokenLast_;  // what the last Check found (entries of counts_)
+    std::vector<const Card*> shown_, listed_;  // kept between frames: no allocation per frame
     std::vector<std::string> order_;  // rules in the order they first broke
     bool playOpened_ = false;
     const MonsterModule* monster_ = nullptr;

@@ -6,7 +6,8 @@ namespace lumora::sim {
 
 Action RandomStrategy::Decide(const BoardView& view) {
     if (view.CountUpInPlay() >= 2) return Action::Wait();
-    std::vector<const SeenCard*> tappable;
+    std::vector<const SeenCard*>& tappable = tappable_;
+    tappable.clear();
     for (const SeenCard& c : view.cards)
         if (c.Tappable()) tappable.push_back(&c);
     if (tappable.empty()) return Action::Wait();

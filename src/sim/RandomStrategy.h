@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Random.h"
 #include "sim/Strategy.h"
 
@@ -13,6 +15,7 @@ public:
 
 private:
     Random random_;
+    std::vector<const SeenCard*> tappable_;  // kept between decisions
 };
 
 }  // namespace lumora::sim

@@ -32,8 +32,13 @@ Action RememberingStrategy::DecideCards(const BoardView& view) {
     const int up = view.CountUpInPlay();
     if (up >= 2) return Action::Wait();  // a pair is being resolved
 
-    std::vector<Known> known;
-    std::vector<const SeenCard*> unknown, tappable;
+    // Scratch lists kept between decisions: a decision allocates nothing once they have grown.
+    std::vector<Known>& known = known_;
+    std::vector<const SeenCard*>& unknown = unknown_;
+    std::vector<const SeenCard*>& tappable = tappable_;
+    known.clear();
+    unknown.clear();
+    tappable.clear();
     const SeenCard* wild = nullptr;
     for (const SeenCard& c : view.cards) {
         if (!c.Tappable()) continue;
@@ -52,7 +57,8 @@ Action RememberingStrategy::DecideCards(const BoardView& view) {
         const SeenCard* first = view.FirstUpInPlay();
         if (first->kind == CardType::X2) {
             // The wild card finds the partner itself: turn a remembered attack card, or any.
-            std::vector<const SeenCard*> attacks;
+            std::vector<const SeenCard*>& attacks = attacks_;
+            attacks.clear();
             for (const Known& k : known)
                 if (IsAttack(k.kind)) attacks.push_back(k.card);
             if (const SeenCard* c = Pick(attacks)) return Action::Tap(*c);

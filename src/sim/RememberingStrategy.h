@@ -35,6 +35,8 @@ private:
 
     Random random_;
     CardMemory memory_;
+    std::vector<Known> known_;
+    std::vector<const SeenCard*> unknown_, tappable_, attacks_;
 };
 
 }  // namespace lumora::sim

@@ -55,7 +55,10 @@ const char* SimOptions::Usage() {
            "              default levels: the whole road\n"
            "  --attempts  campaign: battles a level may take before the player stalls (default 5)\n"
            "  --continues campaign: none, gems (2 a continue), videos (a video, else gems;\n"
-           "              the default)\n";
+           "              the default)\n"
+           "  --no-skip   step every frame in full (quiet frames are stepped cheaply by default)\n"
+           "  --check-skip  play each battle both ways, compare the game's state after every\n"
+           "              event; a difference counts as an invariant violation\n";
 }
 
 int SimOptions::AvailableCores() {
@@ -146,6 +149,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             o.gameSecondsCap = s;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--no-skip") {
+            o.skipQuietFrames = false;
+        } else if (a == "--check-skip") {
+            o.checkSkip = true;
         } else if (a == "--jobs") {
             int64_t n = 0;
             if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxJobs)
@@ -172,6 +179,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return fail("unknown option '" + a + "'");
         }
     }
+    if (o.checkSkip && (o.campaign || o.saveProgress))
+        return fail("--check-skip plays every battle twice from a new game: leave out --campaign and --save-progress");
     if (o.campaign) {
         if (o.saveProgress) return fail("--campaign keeps its own save: leave out --save-progress");
         if (!o.levelsGiven) {

@@ -32,6 +32,8 @@ struct SimOptions {
     bool json = false;            // one JSON object per battle, then the summary line
     double gameSecondsCap = 1800.0;  // a battle still going after this much game time is a timeout
     bool verbose = false;         // the game's warnings on standard error
+    bool skipQuietFrames = true;  // step quiet frames cheaply (--no-skip: every frame in full)
+    bool checkSkip = false;       // play each battle both ways and compare state hashes
     int jobs = 1;                 // worker processes; Parse defaults it to the cores available
     bool campaign = false;        // the road from a new game, level after level, one save
     int attempts = 5;             // campaign: battles a level may take before the player stalls

@@ -30,11 +30,16 @@ nlohmann::ordered_json BattleAnswer(const BattleReport& r) {
     nlohmann::ordered_json j;
     j["report"] = r.ToJson();
     j["seconds"] = r.gameSeconds;
+    j["quiet"] = r.quietFrames;
+    j["full"] = r.fullFrames;
     return j;
 }
 
 BattleReport ReportOf(const nlohmann::ordered_json& answer) {
-    return BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
+    BattleReport r = BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
+    r.quietFrames = answer.at("quiet").get<long>();
+    r.fullFrames = answer.at("full").get<long>();
+    return r;
 }
 
 }  // namespace
@@ -112,12 +117,16 @@ BattleSetup Simulation::SetupFor(int level, int run, int worker) const {
     setup.assetsRoot = assetsRoot_;
     setup.gameSecondsCap = options_.gameSecondsCap;
     setup.spendCoins = options_.saveProgress;
+    setup.skipQuietFrames = options_.skipQuietFrames;
+    setup.checkSkip = options_.checkSkip;
     return setup;
 }
 
 void Simulation::Count(const BattleReport& report, std::vector<LevelSummary>& summaries,
                        const std::function<void(const BattleReport&)>& onBattle) {
     frames_ += report.frames;
+    quietFrames_ += report.quietFrames;
+    fullFrames_ += report.fullFrames;
     ++battles_;
     LevelSummary* summary = nullptr;
     for (LevelSummary& s : summaries)

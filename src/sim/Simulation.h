@@ -33,6 +33,10 @@ public:
 
     const std::string& dataDir() const { return baseDir_; }
     long framesRun() const { return frames_; }
+    // Of those, frames in which nothing but presentation moved (skipped unless --no-skip).
+    long quietFramesRun() const { return quietFrames_; }
+    // Of those, frames stepped in full (every one with --no-skip).
+    long fullFramesRun() const { return fullFrames_; }
     int battlesRun() const { return battles_; }
     // Campaign players in order (empty without --campaign).
     const std::vector<CampaignReport>& campaigns() const { return campaigns_; }
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<DataDirLock> lock_;  // with --save-progress: the folder's one writer
     bool savesInMemory_ = false;
     long frames_ = 0;
+    long quietFrames_ = 0;
+    long fullFrames_ = 0;
     int battles_ = 0;
     std::vector<CampaignReport> campaigns_;
     std::string failure_;

@@ -5,6 +5,8 @@
 #if LUMORA_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "battle/BattleFeel.h"
@@ -125,6 +127,114 @@ TEST_F(FeelWindow, FirstBattlePointer) {
     ASSERT_TRUE(RunUntil([&] { return teacher->pointed() != nullptr; }, 600));
     app().RunFrames(40);
     Shoot(1, "first_battle_pointer.png", 500);
+}
+
+// The all-heroes card: the three attacks together, the arrow on its way.
+TEST_F(FeelWindow, AllHeroesAttackTogether) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    Play(2);
+    ClickPair(CardType::ALLATTACK);
+    ASSERT_TRUE(RunUntil([&] { return Feel().attacks == std::array<int, 3>{1, 1, 1}; }, 120));
+    Shoot(15, "attack_all_heroes.png", 500);
+}
+
+// Each monster special with its effect on screen, a few frames after it starts.
+TEST_F(FeelWindow, SpecialsInFlight) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    auto cards = [&](int (CardFeel::*count)() const) {
+        int n = 0;
+        for (const auto& list : {gc().listCardActive, gc().listCardInactive})
+            for (const auto& r : list) n += (r->gameObject()->GetComponent<CardFeel>()->*count)();
+        return n;
+    };
+    struct Special {
+        const char* file;
+        void (GameplayControl::*skill)();
+        std::function<int()> seen;  // the effects of its kind so far
+        int frames;
+    };
+    for (const Special& s : {Special{"special_ice.png", &GameplayControl::SkillIce, [&] { return cards(&CardFeel::iceBursts); }, 10},
+                             Special{"special_mud.png", &GameplayControl::SkillRemoveCard, [&] { return cards(&CardFeel::mudSplashes); }, 10},
+                             Special{"special_swap.png", &GameplayControl::SkillChangePos, [&] { return Feel().swaps; }, 14},
+                             Special{"special_poison.png", &GameplayControl::SkillPosionAttack, [&] { return Feel().clouds; }, 20},
+                             Special{"special_bleeding.png", &GameplayControl::SkillBleedAttack, [&] { return Feel().bleeds; }, 20},
+                             Special{"special_withering.png", &GameplayControl::SkillWitherAttack, [&] { return Feel().withers; }, 20}}) {
+        Play(2);
+        (gc().*s.skill)();
+        app().RunFrames(2);
+        EXPECT_GT(s.seen(), 0) << s.file;
+        Shoot(s.frames, s.file, 500);
+    }
+}
+
+// A tap on a card while a miss resolves: not taken, and it says so.
+TEST_F(FeelWindow, NotNowOnATapWhileAMissResolves) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    Play(2);
+    Card* a = nullptr;
+    Card* b = nullptr;
+    Card* third = nullptr;
+    for (const auto& r : gc().listCardActive) {
+        if (!a && r->type() == CardType::SHIELD) a = r.get();
+        else if (!b && r->type() == CardType::HP) b = r.get();
+        else if (!third && r->type() == CardType::WARRIOR2) third = r.get();
+    }
+    ASSERT_TRUE(a && b && third);
+    ClickCard(a, 2);
+    ClickCard(b, 20);
+    ClickCard(third, 1);
+    EXPECT_EQ(third->faceType(), CardFaceType::FACE_DOWN);
+    EXPECT_EQ(third->gameObject()->GetComponent<CardFeel>()->notNows(), 1);
+    Shoot(6, "not_now.png", 500);
+}
+
+// The first win popup with the line on how stars are earned.
+TEST_F(FeelWindow, FirstWinSaysHowStarsAreEarned) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    Play(2);
+    engine().settings()->SetInt(FirstBattleTeacher::kStars.key, 0);
+    gc().LevelComplete();
+    ASSERT_TRUE(RunUntil([&] { return gc().winPopup->FindChild("StarsLine")->activeInHierarchy(); }, 120));
+    Shoot(90, "win_first_stars.png", 500);
+}
+
+// After the continue is used, a second defeat shows a short panel: title, reason, two buttons.
+TEST_F(FeelWindow, SecondDefeatShowsAShortPanel) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.gem = 10;
+    Play(2);
+    gc().SetHp(0);
+    ASSERT_TRUE(RunUntil([&] { return gc().losePopup->activeInHierarchy(); }, 120));
+    app().RunFrames(30);
+    Click("ContinueGemButton", 30);
+    ASSERT_FALSE(gc().losePopup->activeInHierarchy());
+    gc().SetHp(0);
+    ASSERT_TRUE(RunUntil([&] { return gc().losePopup->activeInHierarchy(); }, 120));
+    EXPECT_FALSE(gc().continueGO->activeInHierarchy());
+    Shoot(30, "lose_second_defeat.png", 500);
+}
+
+// The desktop menu with its Quit button, Card Upgrades with the card pictures, and level
+// select with a cleared boss level (number, boss marker and its check apart).
+TEST_F(FeelWindow, DesktopMenuCardUpgradesAndBossBadges) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    engine().canQuit = true;  // as the window's frame loop sets it
+    for (int level = 1; level <= 6; ++level) {
+        GameManager::SaveLevelCoins(level, 120, 1);
+        GameManager::SaveLevelData(level, 3, true);
+    }
+    GameManager::gameSaveData.maxLevel = 7;
+    GameManager::SaveGameData();
+    engine().LoadSceneNow(Scenes::kMenu);
+    app().RunFrames(30);
+    ASSERT_NE(engine().Find("QuitButton"), nullptr);
+    Shoot(1, "menu_desktop.png", 500);
+    Click("CardUpgradesButton", 10);
+    Shoot(1, "card_upgrades.png", 500);
+    engine().LoadSceneNow(Scenes::kSelectLevel);
+    app().RunFrames(30);
+    EXPECT_TRUE(engine().Find("Level5")->FindChild("BossComplete")->activeInHierarchy());
+    Shoot(1, "select_level_boss_cleared.png", 500);
 }
 
 }  // namespace

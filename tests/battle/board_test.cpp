@@ -166,6 +166,48 @@ TEST_F(BoardTest, TutorialsOpenOncePerInstallationAndStopGameTimeUntilClosed) {
     EXPECT_EQ(engine().time().timeScale, 1.0f);
 }
 
+// A new installation's first level with one monster of every special opens all seven panels at
+// once. Whichever of them is closed last, game time (and the level's clock) stands until then.
+TEST_F(BoardTest, EveryOpenPanelHoldsGameTimeUntilTheLastOneCloses) {
+    LevelData record = Record(1, GameMode::Timed, {EnemieTiers::one, EnemieTiers::one, EnemieTiers::one,
+                                                  EnemieTiers::one, EnemieTiers::one, EnemieTiers::one});
+    const Specials specials[] = {Specials::Swap,   Specials::Ice,      Specials::Mud,
+                                 Specials::Poison, Specials::Bleeding, Specials::Wither};
+    for (size_t i = 0; i < record.enemies.size(); ++i) record.enemies[i].special = specials[i];
+    const std::pair<const char*, Ref<GameObject> GameplayControl::*> panels[] = {
+        {"swap", &GameplayControl::swapTut},     {"ice", &GameplayControl::iceTut},
+        {"mud", &GameplayControl::mudTut},       {"poison", &GameplayControl::poisonTut},
+        {"bleeding", &GameplayControl::bleedTut}, {"wither", &GameplayControl::witherTut},
+        {"intro", &GameplayControl::introGO},
+    };
+    for (const auto& [lastName, last] : panels) {
+        SCOPED_TRACE(std::string("closed last: ") + lastName);
+        for (const char* key : kTutorialKeys) engine().settings()->SetInt(key, 0);
+        LoadLevel(record);
+        RunFrames(1);
+        for (const auto& [name, panel] : panels) EXPECT_TRUE(Shown(gc().*panel)) << name;
+        EXPECT_EQ(engine().time().timeScale, 0.0f);
+        // Play opens in real time; the clock it starts must not count under the panels.
+        RunSeconds(4.0);
+        const double gameTime = engine().time().time;
+        const int clock = gc().timeLeft();
+        EXPECT_EQ(clock, gc().GameTimerTotal());
+        for (const auto& [name, panel] : panels) {
+            if (panel == last) continue;
+            CloseTutorial(gc().*panel);
+            EXPECT_FALSE(Shown(gc().*panel)) << name;
+            EXPECT_EQ(engine().time().timeScale, 0.0f) << "after closing " << name;
+        }
+        RunSeconds(2.0);
+        EXPECT_EQ(engine().time().time, gameTime);
+        EXPECT_EQ(gc().timeLeft(), clock) << "the level's clock ran under an open panel";
+        CloseTutorial(gc().*last);
+        EXPECT_EQ(engine().time().timeScale, 1.0f);
+        RunSeconds(1.5);
+        EXPECT_EQ(gc().timeLeft(), clock - 1) << "the clock runs once the last panel is closed";
+    }
+}
+
 TEST_F(BoardTest, IntroOpensOnlyOnLevelOneAndOnlyOnce) {
     for (const char* key : kTutorialKeys)
         if (std::string(key) != "Tutorial") engine().settings()->SetInt(key, 1);

@@ -188,6 +188,39 @@ TEST_F(FeelTest, SpecialsHaveTheirEffects) {
     EXPECT_GT(Flying("Fx/Poison"), 0);
 }
 
+// Each status the monster puts on the party has its own picture over the heroes, once as it
+// is put on (not again while it lasts), and the pictures go when played.
+TEST_F(FeelTest, EachStatusOnThePartyHasItsOwnPicture) {
+    struct Case {
+        const char* name;
+        void (GameplayControl::*skill)();
+        int BattleFeel::*count;
+        const char* sheet;
+    };
+    for (const Case c : {Case{"poison", &GameplayControl::SkillPosionAttack, &BattleFeel::clouds, "Fx/Poison"},
+                         Case{"bleeding", &GameplayControl::SkillBleedAttack, &BattleFeel::bleeds, "Fx/Bleed"},
+                         Case{"withering", &GameplayControl::SkillWitherAttack, &BattleFeel::withers, "Fx/Wither"}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        RunFrames(2);
+        // A frame the effects may sit out until the status comes, and one they act in after.
+        EXPECT_NE(Feel().QuietFrameWork(), Component::FrameWork::Acts);
+        (gc().*c.skill)();
+        EXPECT_EQ(Feel().QuietFrameWork(), Component::FrameWork::Acts);
+        RunFrames(2);
+        EXPECT_EQ(Feel().*c.count, 1);
+        EXPECT_GT(Flying(c.sheet), 0);
+        for (const char* other : {"Fx/Poison", "Fx/Bleed", "Fx/Wither"}) {
+            if (std::string(other) != c.sheet) {
+                EXPECT_EQ(Flying(other), 0) << other;
+            }
+        }
+        RunSeconds(1.6);
+        EXPECT_EQ(Flying(c.sheet), 0);
+        EXPECT_EQ(Feel().*c.count, 1);
+    }
+}
+
 // Each power-up spent through its button has its effect; a button pressed with none in stock
 // spends nothing and shows nothing.
 TEST_F(FeelTest, PowerUpsHaveTheirEffectsWhenSpent) {
@@ -232,6 +265,27 @@ TEST_F(FeelTest, ACriticalHitShakesTheBandAndPutsItBack) {
     EXPECT_EQ(party->transform.localPosition.x, base.x);
     EXPECT_EQ(party->transform.localPosition.y, base.y);
     EXPECT_EQ(gc().monsterPos->transform.localPosition.x, monsterBase.x);
+}
+
+// Any hit on a boss shakes the band; a plain hit on another monster only sparks.
+TEST_F(FeelTest, EveryHitOnABossShakesAndAPlainHitDoesNot) {
+    struct Case {
+        const char* name;
+        EnemieTiers tier;
+        int shakes;
+    };
+    for (const Case c : {Case{"plain monster", EnemieTiers::one, 0}, Case{"boss", EnemieTiers::boss, 1}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        ASSERT_TRUE(gc().levelData);
+        gc().levelData->enemies[static_cast<size_t>(gc().round)].enemieTiers = c.tier;
+        const int sparks = Feel().sparks, shakes = Feel().shakes;
+        gc().SetMonsterHp(gc().monsterHp() - 1);
+        RunFrames(2);
+        EXPECT_EQ(Feel().sparks, sparks + 1);
+        EXPECT_EQ(Feel().shakes, shakes + c.shakes);
+        EXPECT_EQ(Feel().shaking(), c.shakes > 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // animate and sound, and how often they are critical.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "battle/Card.h"
 #include "combat/CombatFixture.h"
 
 namespace lumora::test {
@@ -101,6 +104,48 @@ TEST_F(AttackTest, AllHeroesPairRollsEachHerosWeaponStatus) {
     EXPECT_TRUE(Shown(gc().enemyPoisonedIcon));
     EXPECT_TRUE(Shown(gc().enemyWitheringIcon));
     EXPECT_TRUE(Shown(gc().enemyBleedingIcon));
+}
+
+// The all-heroes pair turned by taps on the board: every hero swings, every hero's weapon status
+// is rolled once (it takes hold or its no-effect line is written), and the monster is hit once for
+// the card's value plus every weapon.
+TEST_F(AttackTest, AllHeroesPairTurnedOnTheBoardSwingsAndRollsForEveryHero) {
+    Start();
+    SavedWeapon(CharacterType::Warrior).attack = 3;
+    SavedWeapon(CharacterType::Archer).attack = 4;
+    SavedWeapon(CharacterType::Mage).attack = 5;
+    SavedWeapon(CharacterType::Warrior).posion = true;
+    SavedWeapon(CharacterType::Mage).wither = true;
+    SavedWeapon(CharacterType::Archer).bleed = true;
+    std::vector<Card*> pair;
+    for (const auto& ref : gc().listCardActive)
+        if (Card* c = ref.get(); c && c->type() == CardType::ALLATTACK) pair.push_back(c);
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_TRUE(app().RunUntil(
+        [&] { return pair[0]->faceType() == CardFaceType::FACE_DOWN && pair[1]->faceType() == CardFaceType::FACE_DOWN &&
+                     !pair[0]->IsAnimating() && !pair[1]->IsAnimating(); },
+        3.0));
+    for (Character* hero : {&Warrior(), &Archer(), &Axeman()}) {
+        hero->animator->SetBool("Slash", false);
+        hero->animator->SetBool("SimpleBowShot", false);
+    }
+    const int value = pair[1]->cardValue;
+    ASSERT_GT(value, 0);
+    gc().SetMonsterHp(100000);
+    ASSERT_TRUE(Tap(pair[0]->gameObject()));
+    ASSERT_TRUE(Tap(pair[1]->gameObject()));
+    RunSeconds(1.05);
+    EXPECT_TRUE(Warrior().animator->GetBool("Slash"));
+    EXPECT_TRUE(Axeman().animator->GetBool("Slash"));
+    EXPECT_TRUE(Archer().animator->GetBool("SimpleBowShot"));
+    Character& monster = Monster();
+    EXPECT_EQ(monster.poisoned + log().Count("Poison Didnt take effect!"), 1) << "the warrior's weapon";
+    EXPECT_EQ(monster.withering + log().Count("Withering Didnt take effect!"), 1) << "the axeman's weapon";
+    EXPECT_EQ(monster.bleeding + log().Count("Bleeding Didnt take effect!"), 1) << "the archer's weapon";
+    RunSeconds(1.2);
+    const int sum = value + 3 + 4 + 5;
+    const int dealt = 100000 - gc().monsterHp();
+    EXPECT_TRUE(dealt == sum || dealt == Character::CriticalDamage(sum, true)) << dealt << " for " << sum;
 }
 
 TEST_F(AttackTest, MonsterAttackIsSoftenedByTheThreeOutfitsDefence) {

@@ -341,8 +341,11 @@ TEST_F(StatusTest, PartySpecialOfThreeTurnsTicksThreeTimesAndItsIconHidesAfterTh
             RunSeconds(0.1);
             EXPECT_EQ(Shown(gc().*c.icon), tick < 3);
         }
-        for (const auto& other : cases)
-            if (other.iconText != c.iconText) EXPECT_EQ(TextOf(gc().*other.iconText), "x");
+        for (const auto& other : cases) {
+            if (other.iconText != c.iconText) {
+                EXPECT_EQ(TextOf(gc().*other.iconText), "x");
+            }
+        }
         EXPECT_EQ(log().Count("Take Posion Damage 4"), 3);
     }
 }

@@ -2,7 +2,12 @@
 // never touched, and a folder's saves can be dropped for a new game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/MemorySaves.h"
+#include "platform/io/MemoryFiles.h"
+#include "platform/io/Settings.h"
+#include "platform/services/Analytics.h"
 #include "SaveFixture.h"
 
 namespace lumora::test {
@@ -57,6 +62,35 @@ TEST_F(MemorySavesTest, OffAgainTheDiskIsTheStore) {
     EXPECT_TRUE(SaveStore::SaveEntry("K", Json(5), "F", GameManager::saveSettings));
     EXPECT_EQ(Files(), std::vector<std::string>{"F.sav"});
     EXPECT_EQ(SaveStore::LoadEntry("K", "F", GameManager::saveSettings), Json(5));
+}
+
+// The folder's settings and usage log go to memory with the saves: a later engine on the same
+// folder (the next battle of a campaign) reads the settings back, forgetting the folder drops
+// them, and off again they are files.
+TEST_F(MemorySavesTest, SettingsAndTheUsageLogFollowTheSaves) {
+    const std::string settingsFile = dir().path() + "/settings.json";
+    const std::string logFile = dir().path() + "/events.jsonl";
+    Settings(dir().path()).SetInt("Tutorial", 1);
+    LocalAnalytics(logFile, nullptr).CustomEvent("Level 1 Started");
+    EXPECT_FALSE(std::filesystem::exists(settingsFile));
+    EXPECT_FALSE(std::filesystem::exists(logFile));
+    EXPECT_EQ(Settings(dir().path()).GetInt("Tutorial"), 1);
+    ASSERT_NE(MemoryFiles::Find(logFile), nullptr);
+    EXPECT_NE(MemoryFiles::Find(logFile)->find("\"event\":\"Level 1 Started\""), std::string::npos);
+
+    MemorySaves::Forget(dir().path());
+    EXPECT_FALSE(Settings(dir().path()).HasKey("Tutorial"));
+    EXPECT_EQ(MemoryFiles::Find(logFile), nullptr);
+
+    Settings(dir().path()).SetInt("Music", 3);
+    MemorySaves::ForgetAll();
+    EXPECT_FALSE(Settings(dir().path()).HasKey("Music"));
+
+    MemorySaves::SetActive(false);
+    EXPECT_FALSE(MemoryFiles::Active());
+    Settings(dir().path()).SetInt("Tutorial", 2);
+    EXPECT_TRUE(std::filesystem::exists(settingsFile));
+    EXPECT_EQ(Settings(dir().path()).GetInt("Tutorial"), 2);
 }
 
 }  // namespace

@@ -220,19 +220,20 @@ TEST_F(MenuTest, RemoveListenersUnbindsThePlayButton) {
     EXPECT_EQ(engine().activeScene(), "scn_menu");
 }
 
-// Every door is there and does something; a door whose screen has not come yet opens a panel
-// that says so, covers the menu and closes again.
+// Every door is there and opens its own screen (told by its title), which covers the menu and
+// closes again.
 TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
     EnterMenu();
     const struct {
         const char* button;
         const char* screen;  // what the door opens
         const char* close;
-    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "HeroStatsPanel/CloseButton"},
-                 {"EquipmentShopButton", "OutfitShopPanel", "OutfitShopPanel/CloseButton"},
-                 {"CardUpgradesButton", "CardUpgradesPanel", "CardUpgradesPanel/CloseButton"},
-                 {"ShopButton", "ShopPanel", "ShopPanel/CloseButton"},
-                 {"SettingsButton", "SettingsPanel", "SettingsPanel/CloseButton"}};
+        const char* title;  // the screen's own heading
+    } doors[] = {{"CustomizeButton", "HeroStatsPanel", "HeroStatsPanel/CloseButton", "Heroes"},
+                 {"EquipmentShopButton", "OutfitShopPanel", "OutfitShopPanel/CloseButton", "Outfit Shop"},
+                 {"CardUpgradesButton", "CardUpgradesPanel", "CardUpgradesPanel/CloseButton", "Card Upgrades"},
+                 {"ShopButton", "ShopPanel", "ShopPanel/CloseButton", "Shop"},
+                 {"SettingsButton", "SettingsPanel", "SettingsPanel/CloseButton", "Settings"}};
     // The object of that name or path shown now (a discarded second copy of a kept panel may
     // stand beside the live one until the end of its frame).
     auto shown = [this](const std::string& path) -> GameObject* {
@@ -256,6 +257,10 @@ TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
         GameObject* screen = shown(d.screen);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->FindChild("Message"), nullptr);
+        GameObject* title = screen->FindChild("Title");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(title->GetComponent<Text>(), nullptr);
+        EXPECT_EQ(title->GetComponent<Text>()->text, d.title);
         // It covers the menu: a tap on the play button's place reaches the screen, not it.
         GameObject* play = engine().Find("PlayButton");
         const Rect r = play->WorldRect();
@@ -266,7 +271,9 @@ TEST_F(MenuTest, EveryDoorOpensItsScreenOverTheMenuAndItsCloseButtonLeavesIt) {
         ASSERT_TRUE(Tap(shown(d.close)));
         EXPECT_FALSE(open(d.screen));
         // The shops go back to the heroes panel they are reached from; close that too.
-        if (open("HeroStatsPanel")) ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
+        if (open("HeroStatsPanel")) {
+            ASSERT_TRUE(Tap(shown("HeroStatsPanel/CloseButton")));
+        }
     }
     RunSeconds(1.0);
     EXPECT_EQ(engine().activeScene(), "scn_menu");

@@ -94,6 +94,32 @@ TEST_F(SceneChangeGuardTest, LevelSelectPlayDuringTheMenuFadeStartsNoBattle) {
     EXPECT_TRUE(LoadSceneFading::Pending());
 }
 
+// The battle's direct loads (restart, give up) reached while the pause menu's faded load to the
+// menu is under way: the battle stays on screen until the fade's cut, and only the menu comes.
+TEST_F(SceneChangeGuardTest, RestartOrGiveUpDuringTheFadeToTheMenuLoadsNothing) {
+    const std::pair<const char*, void (*)(GameplayControl&)> cases[] = {
+        {"restart", [](GameplayControl& gc) { gc.ResetLevel(true); }},
+        {"give up", [](GameplayControl& gc) { gc.GiveUp(true); }},
+    };
+    for (const auto& [name, press] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StartLevel(2));
+        GameplayControl* battle = &gc();
+        gc().Pause(true);
+        gc().MenuClick();
+        ASSERT_TRUE(LoadSceneFading::Pending());
+        RunSeconds(0.1);
+        press(gc());
+        RunSeconds(0.2);
+        EXPECT_EQ(engine().activeScene(), "scn_play");
+        EXPECT_EQ(GameplayControl::instance.get(), battle) << "no new battle and no early menu";
+        ASSERT_TRUE(app().RunUntil([] { return !LoadSceneFading::Pending(); }, 3.0));
+        EXPECT_EQ(engine().activeScene(), "scn_menu");
+        RunSeconds(1.0);
+        EXPECT_EQ(engine().activeScene(), "scn_menu");
+    }
+}
+
 TEST_F(SceneChangeGuardTest, AfterTheLastLevelNextIsNotOfferedAndNothingIsSaved) {
     const auto [last, lastStage] = LastShippedLevel();
     ASSERT_GE(last, 2);

@@ -12,6 +12,7 @@
 
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
+#include "platform/ui/Text.h"
 #include "support/GameWindowFixture.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
@@ -51,21 +52,32 @@ TEST_F(FrontEndScreens, MenuLevelSelectAndLevelPopup) {
     SomeProgress();
     engine().LoadSceneNow(Scenes::kMenu);
     Shoot(30, "menu.png", 200);
-    // Every door opens its screen in the window too, and its close button leaves it.
-    auto shown = [this](const std::string& name) {
-        bool open = false;
-        engine().Walk([&](GameObject& o) { open = open || (o.name == name && o.activeInHierarchy()); });
-        return open;
+    // Every door opens its own screen (told by its title) in the window too, and its close
+    // button leaves it.
+    auto open = [this](const std::string& name) {
+        GameObject* found = nullptr;
+        engine().Walk([&](GameObject& o) {
+            if (!found && o.name == name && o.activeInHierarchy()) found = &o;
+        });
+        return found;
     };
-    const std::pair<const char*, const char*> doors[] = {{"CardUpgradesButton", "CardUpgradesPanel"},
-                                                         {"ShopButton", "ShopPanel"},
-                                                         {"SettingsButton", "SettingsPanel"}};
-    for (const auto& [button, panel] : doors) {
+    auto shown = [&](const std::string& name) { return open(name) != nullptr; };
+    const struct {
+        const char* button;
+        const char* panel;
+        const char* title;
+    } doors[] = {{"CardUpgradesButton", "CardUpgradesPanel", "Card Upgrades"},
+                 {"ShopButton", "ShopPanel", "Shop"},
+                 {"SettingsButton", "SettingsPanel", "Settings"}};
+    for (const auto& [button, panel, title] : doors) {
         SCOPED_TRACE(button);
         ASSERT_FALSE(shown(panel));
         Click(button);
         app().RunFrames(2);
-        EXPECT_TRUE(shown(panel));
+        ASSERT_TRUE(shown(panel));
+        GameObject* heading = open(panel)->FindChild("Title");
+        ASSERT_TRUE(heading && heading->GetComponent<Text>());
+        EXPECT_EQ(heading->GetComponent<Text>()->text, title);
         Click(std::string(panel) + "/CloseButton");
         app().RunFrames(2);
         EXPECT_FALSE(shown(panel));

@@ -45,7 +45,7 @@ protected:
         GameObject* hidden = panel->CreateChild("Hidden");
         hidden->transform.size = {100, 100};
         hiddenText = hidden->AddComponent<Text>();
-        hiddenText->text = "x";
+        hiddenText->text = std::string(1, 'x');  // GCC 12 warns falsely (-Wrestrict) on a literal here
         hidden->SetActive(false);
         overlay = engine().CreateObject("Fade")->AddComponent<Overlay>();
         app().RunFrames(1);
@@ -131,7 +131,7 @@ TEST_F(FrameLookTest, TheDigestChangesWithEverythingDrawnAndOnlyWithThat) {
         {"fade depth", [&] { overlay->drawDepth = -5; }, [&] { overlay->drawDepth = -100; }, true},
         {"fade picture", [&] { overlay->texture = {"UI/Black", 0}; }, [&] { overlay->texture = {}; }, true},
         {"fade colour", [&] { overlay->color.b = 0.5f; }, [&] { overlay->color.b = 0.0f; }, true},
-        {"hidden label's text", [&] { hiddenText->text = "y"; }, [&] { hiddenText->text = "x"; }, false},
+        {"hidden label's text", [&] { hiddenText->text = std::string(1, 'y'); }, [&] { hiddenText->text = std::string(1, 'x'); }, false},
         {"a tap handler that draws nothing", [&] { panel->CreateChild("Empty")->AddComponent<Button>(); }, [] {}, false},
     };
     for (const auto& c : cases) {

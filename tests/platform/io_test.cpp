@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
@@ -41,6 +43,26 @@ TEST(AtomicFileTest, FailureKeepsTheOldFileAndSaysWhy) {
     std::string err;
     EXPECT_FALSE(WriteFileAtomic(dir.File("missing/folder/save"), "x", &err));
     EXPECT_NE(err.find("missing/folder/save"), std::string::npos);
+}
+
+// The browser copies its files to persistent storage from this hook: it must come after the
+// rename (the new bytes are already in place), once per write, and never for a failed write.
+TEST(AtomicFileTest, WriteHookSeesTheReplacedFileOnlyAfterSuccess) {
+    TempDir dir;
+    const std::string p = dir.File("save");
+    std::vector<std::pair<std::string, std::string>> seen;  // path, content at the call
+    AtomicWriteHook previous = SetAtomicWriteHook([&](const std::string& path) {
+        seen.emplace_back(path, ReadFile(path).value_or("<absent>"));
+    });
+    ASSERT_TRUE(WriteFileAtomic(p, "one"));
+    ASSERT_TRUE(WriteFileAtomic(p, "two"));
+    EXPECT_FALSE(WriteFileAtomic(dir.File("missing/folder/save"), "x"));
+    SetAtomicWriteHook(std::move(previous));
+    ASSERT_TRUE(WriteFileAtomic(p, "three"));  // the hook is gone again
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(p, std::string("one")));
+    EXPECT_EQ(seen[1], std::make_pair(p, std::string("two")));
 }
 
 TEST(SettingsTest, IntegersPersistAcrossInstancesAndBadFileIsKeptAside) {
@@ -117,6 +139,49 @@ TEST(ResourcesTest, LoadsByPathWithoutExtensionAndMissingOrMalformedYieldNothing
     auto clip = res.LoadClip("Audio/enemy_hit");
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+}
+
+// Assets do not change while the game runs: what was found is read once (a file removed or
+// changed afterwards is not looked at again); what was missing is looked for again and seen once
+// it is there.
+TEST(ResourcesTest, WhatWasFoundIsReadOnceAndWhatWasMissingIsLookedForAgain) {
+    TempDir dir;
+    Write(dir.File("Levels/Stage_1/Level_1.json"), R"({"level": 1})");
+    Write(dir.File("Assets/Resources/ArmourSets.txt"), "Rags1\n");
+    Write(dir.File("Weapons/Warrior/Sword.png"), "");
+    Write(dir.File("Weapons/Warrior/Axe.png"), "");
+    Write(dir.File("Weapons/Warrior/Axe.json"), "{}");
+    Resources res(dir.path());
+    LogCapture log;
+
+    ASSERT_TRUE(res.LoadJson("Levels/Stage_1/Level_1"));
+    ASSERT_TRUE(res.LoadText("Assets/Resources/ArmourSets"));
+    EXPECT_TRUE(res.Exists("Levels/Stage_1/Level_1", ".json"));
+    EXPECT_EQ(res.SheetsIn("Weapons/Warrior"), (std::vector<std::string>{"Weapons/Warrior/Axe", "Weapons/Warrior/Sword"}));
+    Write(dir.File("Levels/Stage_1/Level_1.json"), R"({"level": 2})");
+    Write(dir.File("Assets/Resources/ArmourSets.txt"), "Robe\n");
+    Write(dir.File("Weapons/Warrior/Bow.png"), "");
+    EXPECT_EQ((*res.LoadJson("Levels/Stage_1/Level_1"))["level"], 1);
+    EXPECT_EQ(res.LoadText("Assets/Resources/ArmourSets"), "Rags1\n");
+    EXPECT_EQ(res.SheetsIn("Weapons/Warrior").size(), 2u);
+    std::filesystem::remove(dir.File("Levels/Stage_1/Level_1.json"));
+    EXPECT_TRUE(res.Exists("Levels/Stage_1/Level_1", ".json"));
+    EXPECT_TRUE(res.LoadJson("Levels/Stage_1/Level_1"));
+
+    EXPECT_FALSE(res.LoadJson("Levels/Stage_1/Level_2"));
+    EXPECT_FALSE(res.Exists("Levels/Stage_1/Level_2", ".json"));
+    EXPECT_FALSE(res.LoadText("Notes"));
+    EXPECT_TRUE(res.SheetsIn("Weapons/Mage").empty());
+    EXPECT_FALSE(res.LoadJson("Levels/Stage_1/Level_2"));
+    EXPECT_EQ(log.Count("resource 'Levels/Stage_1/Level_2' not found under '" + dir.path() + "'"), 1);
+    Write(dir.File("Levels/Stage_1/Level_2.json"), R"({"level": 2})");
+    Write(dir.File("Notes.txt"), "n");
+    Write(dir.File("Weapons/Mage/Staff.png"), "");
+    EXPECT_TRUE(res.Exists("Levels/Stage_1/Level_2", ".json"));
+    ASSERT_TRUE(res.LoadJson("Levels/Stage_1/Level_2"));
+    EXPECT_EQ((*res.LoadJson("Levels/Stage_1/Level_2"))["level"], 2);
+    EXPECT_EQ(res.LoadText("Notes"), "n");
+    EXPECT_EQ(res.SheetsIn("Weapons/Mage"), std::vector<std::string>{"Weapons/Mage/Staff"});
 }
 
 TEST(ResourcesTest, DecodesPcmWavAndRejectsOtherBytes) {

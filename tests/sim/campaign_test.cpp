@@ -147,7 +147,7 @@ TEST(Campaign, ShoppingBuysTheCheapestImprovementsWhileTheCoinsLast) {
     lumora::test::TempDir dir;
     ASSERT_FALSE(GameManager::PrepareSaves(dir.path()));
     GameManager::ResetForTests(dir.path());
-    HeadlessApp app({dir.path(), LUMORA_TEST_ASSETS_DIR});
+    HeadlessApp app(HeadlessApp::Options::For(dir.path(), LUMORA_TEST_ASSETS_DIR));
     Scenes::RegisterAll(app.engine());
     GameManager::LoadAllRecords();
     const Characters heroesBefore = GameManager::characterData;

@@ -42,6 +42,28 @@ TEST_P(InvariantCheckerTest, ReportsTheFaultAndNothingBefore) {
     EXPECT_TRUE(Reports(checker, GetParam().rule)) << ::testing::PrintToString(checker.Violations());
 }
 
+// A quiet frame moves nothing the rules read: what broke in the frame before is counted one
+// frame longer, and what held still holds.
+TEST_P(InvariantCheckerTest, AQuietFrameCountsTheLastFrameAgain) {
+    ASSERT_TRUE(StartLevel(3));
+    RunSeconds(2.0);
+    InvariantChecker checker;
+    checker.Check(gc(), 1);
+    checker.RepeatLast(2);
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    GetParam().apply(gc());
+    checker.Check(gc(), 3);
+    checker.RepeatLast(4);
+    checker.RepeatLast(5);
+    bool counted = false;
+    for (const auto& v : checker.Violations())
+        if (v.rfind(std::string(GetParam().rule) + ":", 0) == 0) {
+            EXPECT_NE(v.find("(first at frame 3, 3 frame(s))"), std::string::npos) << v;
+            counted = true;
+        }
+    EXPECT_TRUE(counted) << ::testing::PrintToString(checker.Violations());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, InvariantCheckerTest,
     ::testing::Values(

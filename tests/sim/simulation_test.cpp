@@ -74,6 +74,32 @@ TEST(Simulation, FreshBattlesLeaveTheFoldersOwnSaveAlone) {
     EXPECT_EQ(reports[0].monsters.front().hp, reports[1].monsters.front().hp);
 }
 
+// Without --save-progress nothing of a battle or a campaign reaches the disk: records, settings
+// and the usage log all stay in memory, so a battle opens, writes and syncs no file of its own.
+TEST(Simulation, ThrownAwayBattlesAndCampaignsWriteNoFile) {
+    auto filesUnder = [](const std::string& root) {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+            if (!e.is_directory()) found.push_back(e.path().string());
+        return found;
+    };
+    lumora::test::TempDir dir;
+    SimOptions battles = Options(dir.path(), 1, 2, 2);
+    battles.gameSecondsCap = 5.0;
+    std::vector<BattleReport> reports;
+    Output(battles, &reports);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_GT(reports[0].taps, 0) << "the battles were played";
+    EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{});
+
+    SimOptions road = Options(dir.path(), 1, 2, 1);
+    road.campaign = true;
+    road.attempts = 1;
+    road.gameSecondsCap = 5.0;
+    Output(road);
+    EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{});
+}
+
 TEST(Simulation, SaveProgressKeepsWhatTheBattlesEarn) {
     lumora::test::TempDir dir;
     SimOptions o = Options(dir.path(), 2, 2, 2);
@@ -161,6 +187,51 @@ TEST(Simulation, AnyNumberOfJobsGivesTheOutputOfOne) {
     const std::string alone = OutputWithJobs(road, 1, &players);
     ASSERT_EQ(players.size(), 3u);
     EXPECT_EQ(OutputWithJobs(road, 3), alone);
+}
+
+// Quiet frames skipped or stepped in full: the same output, for fresh battles and for campaign
+// players (whose save, shopping and continues carry from battle to battle); and the count of
+// quiet frames comes back from worker processes whole.
+TEST(Simulation, SkippingQuietFramesOrNotGivesTheSameOutput) {
+    SimOptions battles = Options("", 3, 4, 2, "human");
+    SimOptions plain = battles;
+    plain.skipQuietFrames = false;
+    EXPECT_EQ(OutputWithJobs(battles, 1), OutputWithJobs(plain, 1));
+
+    SimOptions road = Options("", 1, 2, 2, "greedy-powerups");
+    road.campaign = true;
+    road.attempts = 2;
+    SimOptions plainRoad = road;
+    plainRoad.skipQuietFrames = false;
+    EXPECT_EQ(OutputWithJobs(road, 2), OutputWithJobs(plainRoad, 2));
+
+    // Each run stepped its frames its own way; the counts come back from workers whole.
+    struct Counted {
+        long frames, quiet, full;
+    };
+    auto count = [](SimOptions o, int jobs) {
+        lumora::test::TempDir dir;
+        o.dataDir = dir.path();
+        o.jobs = jobs;
+        Simulation sim(o, LUMORA_TEST_ASSETS_DIR);
+        std::string error;
+        EXPECT_TRUE(sim.Prepare(&error)) << error;
+        sim.Run({});
+        return Counted{sim.framesRun(), sim.quietFramesRun(), sim.fullFramesRun()};
+    };
+    for (const SimOptions* o : {&battles, &road}) {
+        const Counted skipping = count(*o, 1), inWorkers = count(*o, 2);
+        SimOptions noSkip = *o;
+        noSkip.skipQuietFrames = false;
+        const Counted plainRun = count(noSkip, 2);
+        EXPECT_GT(skipping.quiet * 2, skipping.frames);
+        EXPECT_EQ(skipping.full, skipping.frames - skipping.quiet);
+        EXPECT_EQ(inWorkers.frames, skipping.frames);
+        EXPECT_EQ(inWorkers.quiet, skipping.quiet);
+        EXPECT_EQ(inWorkers.full, skipping.full);
+        EXPECT_EQ(plainRun.quiet, skipping.quiet);
+        EXPECT_EQ(plainRun.full, plainRun.frames) << (o == &road ? "campaign" : "battles");
+    }
 }
 
 }  // namespace

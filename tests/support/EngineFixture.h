@@ -13,7 +13,7 @@ namespace lumora::test {
 class EngineFixture : public ::testing::Test {
 protected:
     explicit EngineFixture(bool withAssets = false)
-        : app_(HeadlessApp::Options{dir_.path(), withAssets ? LUMORA_TEST_ASSETS_DIR : ""}) {}
+        : app_(HeadlessApp::Options::For(dir_.path(), withAssets ? LUMORA_TEST_ASSETS_DIR : "")) {}
 
     HeadlessApp& app() { return app_; }
     Engine& engine() { return app_.engine(); }

@@ -29,7 +29,7 @@ protected:
     PlaySceneFixture() {
         GameManager::ResetForTests(dir_.path());
         LevelManager::currentStage = 0;
-        app_ = std::make_unique<HeadlessApp>(HeadlessApp::Options{dir_.path(), LUMORA_TEST_ASSETS_DIR});
+        app_ = std::make_unique<HeadlessApp>(HeadlessApp::Options::For(dir_.path(), LUMORA_TEST_ASSETS_DIR));
         Scenes::RegisterAll(engine());
     }
 

@@ -1,5 +1,6 @@
 // The battle's effect pictures: a hero's swing and chop trails, the flying arrow, the hit spark,
-// the sparkle of a matched card, the "not now" mark, and the specials' ice, mud and poison.
+// the sparkle of a matched card, the "not now" mark, and the specials' ice, mud, poison, bleeding
+// and withering.
 
 #include "Families.h"
 #include "Symbols.h"
@@ -72,6 +73,28 @@ void cloud(cairo_t* cr, double w, double h) {
     }
 }
 
+// Bleeding: a cluster of red drops, the largest in front.
+void bleedDrops(cairo_t* cr, double w, double h) {
+    for (auto [x, y, s] : {std::tuple{0.28, 0.38, 0.3}, std::tuple{0.74, 0.34, 0.26}, std::tuple{0.5, 0.6, 0.46}}) {
+        sym::drop(cr, w * x, h * y, w * s, pal::bleeding);
+    }
+}
+
+// Withering: violet wisps curling up, thick at their root and thinning out.
+void witherWisps(cairo_t* cr, double w, double h) {
+    for (auto [x, bend] : {std::pair{0.3, -0.16}, std::pair{0.52, 0.12}, std::pair{0.74, -0.1}}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, w * x, h * 0.92);
+            cairo_curve_to(cr, w * (x + bend), h * 0.65, w * (x - bend), h * 0.35, w * (x + bend * 0.5), h * 0.08);
+            setColor(cr, pass == 0 ? pal::withering.darker(0.2).withAlpha(0.45) : pal::withering.lighter(0.35).withAlpha(0.9));
+            cairo_set_line_width(cr, pass == 0 ? w * 0.13 : w * 0.05);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+    }
+}
+
 // A chunky arrow pointing up and to the left, its tip at the picture's top-left corner.
 void pointerArrow(cairo_t* cr, double w, double h) {
     cairo_save(cr);
@@ -107,6 +130,8 @@ void addFxJobs(JobList& jobs) {
         sym::splat(cr, w / 2, h / 2, w * 0.9, pal::mud.lighter(0.1), 11);
     });
     addFx(jobs, "Fx/Poison", 200, 160, cloud);
+    addFx(jobs, "Fx/Bleed", 96, 96, bleedDrops);
+    addFx(jobs, "Fx/Wither", 120, 160, witherWisps);
     addFx(jobs, "Fx/Pointer", 120, 120, pointerArrow);
 }
 

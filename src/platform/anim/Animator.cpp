@@ -49,6 +49,32 @@ void Animator::Enter(const std::string& name) {
 
 void Animator::Play(const std::string& state) { Enter(state); }
 
+Component::FrameWork Animator::QuietFrameWork() const {
+    if (!onEvent) return FrameWork::Animates;
+    // Update's steps without their effects: the state a transition would enter, then the time.
+    const std::string* state = &state_;
+    float time = stateTime_;
+    if (state_.empty() && !states.empty()) {
+        state = &states.front().name;
+        time = 0.0f;
+    }
+    for (const auto& t : transitions) {
+        if (!t.from.empty() && t.from != *state) continue;
+        if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
+        if (!t.boolParam.empty() && GetBool(t.boolParam) != t.boolValue) continue;
+        if (!t.intParam.empty() && GetInteger(t.intParam) != t.intValue) continue;
+        if (t.trigger.empty() && t.boolParam.empty() && t.intParam.empty()) continue;
+        if (t.to == *state && t.trigger.empty()) continue;
+        state = &t.to;
+        time = 0.0f;
+        break;
+    }
+    time += engine().time().deltaTime;
+    const State* s = Find(*state);
+    if (s && s->length > 0 && time >= s->length && !s->endEvent.empty()) return FrameWork::Acts;
+    return FrameWork::Animates;
+}
+
 void Animator::Update() {
     if (state_.empty() && !states.empty()) Enter(states.front().name);
     for (const auto& t : transitions) {

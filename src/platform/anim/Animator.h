@@ -50,6 +50,8 @@ public:
     const std::vector<std::string>& stateHistory() const { return history_; }
 
     void Update() override;
+    // Its state and time are presentation; only an end event (a callback into the game) acts.
+    FrameWork QuietFrameWork() const override;
 
 private:
     const State* Find(const std::string& name) const;

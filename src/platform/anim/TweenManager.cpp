@@ -81,6 +81,24 @@ float Ease(TweenEase e, float u) {
 }
 }  // namespace
 
+bool TweenManager::AnyEnding(const Time& time) const {
+    for (const Tween& t : tweens_) {
+        if (t.dead) continue;
+        if (!t.target || (t.ownerPtr && !t.owner)) return true;
+        // The same float steps as Step.
+        float dt = t.realtime ? time.unscaledDeltaTime : time.deltaTime;
+        float delay = t.delay;
+        if (delay > 0) {
+            delay -= dt;
+            if (delay > 0) continue;
+            dt = -delay;
+        }
+        const float elapsed = (t.elapsed < 0 ? 0.0f : t.elapsed) + dt;
+        if (t.duration <= 0 || std::min(1.0f, elapsed / t.duration) >= 1.0f) return true;
+    }
+    return false;
+}
+
 void TweenManager::Step(const Time& time) {
     const size_t count = tweens_.size();
     std::vector<std::function<void()>> finished;

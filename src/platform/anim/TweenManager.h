@@ -38,6 +38,9 @@ public:
     size_t ActiveCount() const;
 
     void Step(const Time& time);
+    bool Empty() const { return tweens_.empty(); }
+    // Whether the next Step would end a tween (done, or its target or owner gone), so call back.
+    bool AnyEnding(const Time& time) const;
 
 private:
     struct Tween {

@@ -33,6 +33,7 @@ public:
 
     bool enabled = true;
     bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

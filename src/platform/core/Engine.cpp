@@ -28,6 +28,11 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *g_current; }
 Engine* Engine::CurrentOrNull() { return g_current; }
 
+// A per-frame hook of this component would run in this frame.
+bool Engine::Runs(const Component* c) {
+    return c && c->started_ && c->enabled && !c->destroyed_ && c->gameObject_->activeInHierarchy();
+}
+
 void Engine::SetResources(std::shared_ptr<Resources> r) { resources_ = std::move(r); }
 void Engine::SetSettings(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
 void Engine::SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
@@ -294,8 +299,7 @@ void Engine::DispatchPointer(const Input::PointerEvent& e) {
     }
 }
 
-void Engine::Step() {
-    // 1. time
+void Engine::AdvanceTime() {
     const double now = clock_.Now();
     double dt = firstStep_ ? 0.0 : now - lastClock_;
     firstStep_ = false;
@@ -307,9 +311,59 @@ void Engine::Step() {
     time_.time += dt * time_.timeScale;
     time_.realtimeSinceStartup += dt;
     ++time_.frameCount;
+}
+
+bool Engine::QuietAhead() {
+    if (input_.HasPointerEvents() || !destroyQueue_.empty() || !componentDestroyQueue_.empty() ||
+        !pendingScene_.empty())
+        return false;
+    for (const Component* c : unstarted_)
+        if (c->isActiveAndEnabled()) return false;
+    // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame.
+    for (auto [list, plan] : {std::pair{&updaters_, &quietUpdates_}, std::pair{&guis_, &quietGuis_}}) {
+        plan->assign(list->size(), false);
+        for (size_t i = 0; i < list->size(); ++i) {
+            const Component* c = (*list)[i];
+            if (!Runs(c)) continue;
+            const Component::FrameWork w = c->QuietFrameWork();
+            if (w == Component::FrameWork::Acts) return false;
+            (*plan)[i] = w == Component::FrameWork::Animates;
+        }
+    }
+    return !scheduler_.AnyDue() && !tweens_.AnyEnding(time_);
+}
+
+void Engine::RunQuietFrame() {
+    // The calls of a full frame less those proven to do nothing, in the same order.
+    // Animates components touch nothing a hook's answer reads, so the answers still hold.
+    size_t count = std::min(updaters_.size(), quietUpdates_.size());
+    for (size_t i = 0; i < count; ++i)
+        if (quietUpdates_[i] && Runs(updaters_[i])) updaters_[i]->Update();
+    if (!tweens_.Empty()) tweens_.Step(time_);
+    // Nothing was queued when the frame began; a hook or tween callback that queued a
+    // destruction or a scene change all the same has it done in this frame, as in a full one.
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) RunDestroyQueue();
+    ApplyPendingScene();
+    count = std::min(guis_.size(), quietGuis_.size());
+    for (size_t i = 0; i < count; ++i)
+        if (quietGuis_[i] && Runs(guis_[i])) guis_[i]->OnGUI();
+    if (hookListsDirty_) SweepHookLists();
+}
+
+void Engine::Step() {
+    // 1. time
+    AdvanceTime();
 
     // 2. input
     input_.BeginFrame();
+    lastFrameQuiet_ = quietMode_ != QuietFrames::Off && QuietAhead();
+    if (lastFrameQuiet_) {
+        ++quietFrameCount_;
+        if (quietMode_ == QuietFrames::Skip) {
+            RunQuietFrame();
+            return;
+        }
+    }
     for (const auto& e : input_.TakePointerEvents()) DispatchPointer(e);
 
     // 3. Start, 4. Update - components added during a walk wait for the next one.
@@ -317,7 +371,7 @@ void Engine::Step() {
     size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (Runs(c)) c->Update();
     }
 
     // 5. sequences, 6. scheduled calls, 7. tweens
@@ -329,26 +383,31 @@ void Engine::Step() {
     RunDestroyQueue();
 
     // 9. scene change
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        ChangeScene(name);
-    }
+    ApplyPendingScene();
 
     // 10. GUI pass
     count = guis_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = guis_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
+        if (Runs(c)) c->OnGUI();
     }
 
-    if (hookListsDirty_) {
-        updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
-        for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
-        guis_.erase(std::remove(guis_.begin(), guis_.end(), nullptr), guis_.end());
-        for (size_t i = 0; i < guis_.size(); ++i) guis_[i]->guiIndex_ = i;
-        hookListsDirty_ = false;
-    }
+    if (hookListsDirty_) SweepHookLists();
+}
+
+void Engine::ApplyPendingScene() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    ChangeScene(name);
+}
+
+void Engine::SweepHookLists() {
+    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), nullptr), updaters_.end());
+    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateIndex_ = i;
+    guis_.erase(std::remove(guis_.begin(), guis_.end(), nullptr), guis_.end());
+    for (size_t i = 0; i < guis_.size(); ++i) guis_[i]->guiIndex_ = i;
+    hookListsDirty_ = false;
 }
 
 void Engine::RunDestroyQueue() {

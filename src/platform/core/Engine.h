@@ -105,6 +105,21 @@ public:
     // One frame.
     void Step();
 
+    // Quiet frames: frames in which, after the time step, no input is queued, no component is
+    // waiting to start, nothing is to be destroyed or loaded, no sequence or scheduled call is
+    // due, no tween ends, and every started, active per-frame component answers Animates or
+    // Idle (Component::QuietFrameWork). Off by default; Note finds them (lastFrameQuiet) and
+    // still steps every part; Skip steps them in a cheap loop that makes exactly the calls a
+    // full frame would make except the walks and hooks proven to do nothing: time and every
+    // time sum advance as in a full frame, Animates components and tweens run, Idle ones and
+    // the Start, sequence, call, destroy and scene steps are left out.
+    enum class QuietFrames { Off, Note, Skip };
+    void SetQuietFrames(QuietFrames mode) { quietMode_ = mode; }
+    QuietFrames quietFrames() const { return quietMode_; }
+    // Whether the last Step was a quiet frame (always false when the mode is Off).
+    bool lastFrameQuiet() const { return lastFrameQuiet_; }
+    long quietFrameCount() const { return quietFrameCount_; }
+
     // Pointer hit test in canvas coordinates: the top-most active object whose rectangle holds
     // the point and that has a hit-testable component.
     GameObject* HitTest(Vec2 canvasPos) const;
@@ -125,6 +140,12 @@ private:
     void Unregister(Component* c);
     void Awaken(Component* c);
     void RunStarts();
+    void AdvanceTime();
+    bool QuietAhead();
+    static bool Runs(const Component* c);
+    void RunQuietFrame();
+    void SweepHookLists();
+    void ApplyPendingScene();
     const std::vector<GameObject*>& RootsInDrawingOrder() const;
     void DispatchPointer(const Input::PointerEvent& e);
     void RunDestroyQueue();
@@ -168,6 +189,10 @@ private:
     std::map<std::string, TemplateFactory> templates_;
 
     Ref<GameObject> pointerDownTarget_;
+    QuietFrames quietMode_ = QuietFrames::Off;
+    bool lastFrameQuiet_ = false;
+    std::vector<bool> quietUpdates_, quietGuis_;  // per hook list entry: runs in the quiet frame
+    long quietFrameCount_ = 0;
     Engine* previousCurrent_ = nullptr;
 };
 

@@ -38,6 +38,7 @@ public:
         pendingKeys_.fill(false);
     }
     void SetPointer(Vec2 p) { pointer_ = p; }
+    bool HasPointerEvents() const { return !events_.empty(); }
 
 private:
     std::vector<PointerEvent> events_;

@@ -22,6 +22,9 @@ public:
 
     uint32_t NextU32();
 
+    // The generator's state, for comparing two runs.
+    const uint32_t* state() const { return s_; }
+
 private:
     uint32_t s_[4]{};
 };

@@ -97,6 +97,18 @@ void Scheduler::Collect() {
                  tasks_.end());
 }
 
+bool Scheduler::AnyDue() const {
+    for (const auto& t : tasks_) {
+        if (t->state != RoutineState::Running) continue;
+        if (!t->owner || Due(*t)) return true;
+    }
+    for (const auto& c : calls_) {
+        if (c.cancelled) continue;
+        if (!c.owner || (time_.frameCount > c.createdFrame && time_.time >= c.due)) return true;
+    }
+    return false;
+}
+
 size_t Scheduler::RunningCount() const {
     size_t n = 0;
     for (auto& t : tasks_)

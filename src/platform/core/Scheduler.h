@@ -39,6 +39,9 @@ public:
     void StepInvokes();
 
     size_t RunningCount() const;
+    // Whether the next StepRoutines or StepInvokes would resume, stop or run anything (asked
+    // after the frame's time step).
+    bool AnyDue() const;
     const Time& time() const { return time_; }
 
 private:

@@ -20,6 +20,15 @@ public:
         int64_t startTicks = ManualClock::kDefaultStartTicks;
         // When set, used instead of reading assetsRoot anew (one set of assets for many engines).
         std::shared_ptr<Resources> resources;
+
+        // The usual two, the rest at their defaults (a braced list that leaves fields out draws
+        // a missing-initializer warning).
+        static Options For(std::string dataDir, std::string assetsRoot) {
+            Options o;
+            o.dataDir = std::move(dataDir);
+            o.assetsRoot = std::move(assetsRoot);
+            return o;
+        }
     };
     explicit HeadlessApp(const Options& options);
     ~HeadlessApp();

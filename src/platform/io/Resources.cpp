@@ -1,6 +1,8 @@
 #include "platform/io/Resources.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -49,11 +51,19 @@ void Resources::Missing(const std::string& what) const {
     Log::Warn("resource {} under '{}'", what, root_);
 }
 
+// Only what was found is kept: a missing or malformed file is looked for again at the next
+// request (cheap, and a file that appears later is then seen), and logged once.
 bool Resources::Exists(const std::string& path, const std::string& extension) const {
-    return FileExists(FilePath(path + extension));
+    const std::string file = path + extension;
+    if (exists_.count(file)) return true;
+    if (!FileExists(FilePath(file))) return false;
+    exists_.insert(file);
+    return true;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) const {
+    auto it = json_.find(path);
+    if (it != json_.end()) return it->second;
     auto bytes = ReadFile(FilePath(path + ".json"));
     if (!bytes) {
         Missing("'" + path + "' not found");
@@ -61,14 +71,38 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) const
     }
     std::string error;
     auto j = ParseJsonBounded<nlohmann::json>(*bytes, &error);
-    if (!j) Missing("'" + path + "' is not valid JSON (" + error + ")");
-    return j;
+    if (!j) {
+        Missing("'" + path + "' is not valid JSON (" + error + ")");
+        return std::nullopt;
+    }
+    return json_.emplace(path, std::move(*j)).first->second;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) const {
+    auto it = texts_.find(path);
+    if (it != texts_.end()) return it->second;
     auto bytes = ReadFile(FilePath(path + ".txt"));
-    if (!bytes) Missing("'" + path + "' not found");
-    return bytes;
+    if (!bytes) {
+        Missing("'" + path + "' not found");
+        return std::nullopt;
+    }
+    return texts_.emplace(path, std::move(*bytes)).first->second;
+}
+
+const std::vector<std::string>& Resources::SheetsIn(const std::string& folder) const {
+    auto it = folders_.find(folder);
+    if (it != folders_.end()) return it->second;
+    static const std::vector<std::string> none;
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::path(root_) / folder;
+    if (!std::filesystem::is_directory(dir, ec)) return none;
+    std::vector<std::string> sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".png") continue;
+        sheets.push_back(folder + "/" + entry.path().stem().string());
+    }
+    std::sort(sheets.begin(), sheets.end());
+    return folders_.emplace(folder, std::move(sheets)).first->second;
 }
 
 std::optional<std::string> Resources::ReadPlainFile(const std::string& relativeFile) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct SpriteSheet {
 //   text files    PATH.txt            LoadText
 //   sprite sheets PATH.png + PATH.json LoadSheet (manifest only; the backend decodes pixels)
 //   audio clips   PATH.wav + PATH.json LoadClip  (samples decoded only when decodeAudio is set)
-// A missing or malformed resource is logged once and yields nothing.
+// A missing or malformed resource is logged once and yields nothing. What was read is kept for
+// the life of the object: assets do not change while the game runs, and one set of assets may
+// serve many engines (the simulator's battles), so each file is opened and parsed once.
 class Resources {
 public:
     explicit Resources(std::string root, bool decodeAudio = false);
@@ -46,12 +49,19 @@ public:
     const SpriteSheet* LoadSheet(const std::string& path) const;
     AudioClipPtr LoadClip(const std::string& path) const;
     bool Exists(const std::string& path, const std::string& extension) const;
+    // The sprite sheets of a folder: the resource paths ("FOLDER/NAME") of its pictures, sorted;
+    // empty when the folder is missing.
+    const std::vector<std::string>& SheetsIn(const std::string& folder) const;
 
 private:
     void Missing(const std::string& what) const;
 
     std::string root_;
     bool decodeAudio_;
+    mutable std::map<std::string, nlohmann::json> json_;
+    mutable std::map<std::string, std::string> texts_;
+    mutable std::set<std::string> exists_;
+    mutable std::map<std::string, std::vector<std::string>> folders_;
     mutable std::map<std::string, std::optional<SpriteSheet>> sheets_;
     mutable std::map<std::string, AudioClipPtr> clips_;
     mutable std::map<std::string, bool> reported_;

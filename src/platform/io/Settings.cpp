@@ -8,13 +8,22 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonRead.h"
 #include "platform/io/KeepAside.h"
+#include "platform/io/MemoryFiles.h"
 
 namespace lumora {
 
 Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/settings.json") { Load(); }
 
 void Settings::Load() {
-    auto r = ReadFileBounded(path_, kMaxDataFileBytes);
+    FileReadResult r;
+    if (MemoryFiles::Active()) {
+        const std::string* kept = MemoryFiles::Find(path_);
+        if (!kept) return;
+        r.status = FileReadResult::Status::Ok;
+        r.bytes = *kept;
+    } else {
+        r = ReadFileBounded(path_, kMaxDataFileBytes);
+    }
     if (r.status == FileReadResult::Status::Missing) return;
     std::string why = r.error;
     std::optional<nlohmann::json> j;
@@ -54,11 +63,15 @@ void Settings::Save() const {
     if (readOnly_) return;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [k, v] : values_) j[k] = v;
+    if (MemoryFiles::Active()) {
+        MemoryFiles::Write(path_, j.dump(2) + "\n");
+        return;
+    }
     std::string err;
     if (!WriteFileAtomic(path_, j.dump(2) + "\n", &err)) Log::Err("cannot save settings: {}", err);
 }
 
-int Settings::GetInt(const std::string& key, int defaultValue) const {
+int Settings::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }

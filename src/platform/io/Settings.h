@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
@@ -12,7 +14,8 @@ class Settings {
 public:
     explicit Settings(std::string dataDir);
 
-    int GetInt(const std::string& key, int defaultValue = 0) const;
+    // Looked up without making a string of the key (asked every frame by some components).
+    int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key);
@@ -25,7 +28,7 @@ private:
     void Save() const;
 
     std::string path_;
-    std::map<std::string, int> values_;
+    std::map<std::string, int, std::less<>> values_;
     bool readOnly_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/io/MemoryFiles.h"
 
 namespace lumora {
 
@@ -15,6 +16,10 @@ void LocalAnalytics::CustomEvent(const std::string& name) {
     events_.push_back(name);
     if (path_.empty()) return;
     nlohmann::json j{{"event", name}, {"ticks", clock_ ? clock_->LocalTicks() : 0}};
+    if (MemoryFiles::Active()) {
+        MemoryFiles::Append(path_, j.dump() + "\n");
+        return;
+    }
     if (std::FILE* f = std::fopen(path_.c_str(), "a")) {
         const std::string line = j.dump() + "\n";
         std::fwrite(line.data(), 1, line.size(), f);

@@ -20,6 +20,10 @@ GameObject* BackKey::Target() const {
     return nullptr;
 }
 
+Component::FrameWork BackKey::QuietFrameWork() const {
+    return engine().input().GetKeyDown(Key::Escape) ? FrameWork::Acts : FrameWork::Idle;
+}
+
 void BackKey::Update() {
     if (!engine().input().GetKeyDown(Key::Escape)) return;
     if (GameObject* target = Target())

@@ -15,6 +15,8 @@ public:
     std::string buttonName = "CloseButton";
 
     void Update() override;
+    // Nothing happens without the key.
+    FrameWork QuietFrameWork() const override;
     // The control Esc would press now, or nullptr.
     GameObject* Target() const;
 };
