@@ -32,8 +32,11 @@ wait
 status=0
 total=0
 for t in "${targets[@]}"; do
-  # One log, or one per job (fuzz-<n>.log); sum their final counts.
-  n=$(cat "$root/$t.log" "$root/logs/$t"/fuzz-*.log 2>/dev/null | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END {print s+0}')
+  # One log, or one per job (fuzz-<n>.log, which the parent's log repeats as each job ends):
+  # sum the final counts of each run once.
+  logs=("$root/$t.log")
+  [ "$jobs" -gt 1 ] && logs=("$root/logs/$t"/fuzz-*.log)
+  n=$(cat "${logs[@]}" 2>/dev/null | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END {print s+0}')
   findings=$(find "$root/findings/$t" -type f | wc -l)
   rc=$(cat "$root/$t.rc")
   printf '%-16s %12d executions  %d finding(s)  exit %s\n' "$t" "$n" "$findings" "$rc"
