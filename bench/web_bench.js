@@ -140,11 +140,18 @@ async function main() {
     console.log('start (' + runs + ' loads, s): first frame ' + starts.map((s) => s.firstFrame.toFixed(2)).join(' ') +
                 '; interactive menu ' + starts.map((s) => s.menu.toFixed(2)).join(' '));
 
+    // The same battle at pixel ratio 1 too: software WebGL pays for every pixel, so the two
+    // tell the game's own frame cost from the rasteriser's.
+    const flat = await GamePage.open(browser, url, { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await intoLevel(flat, 1);
+    const fps1 = await battleFps(flat, 30);
+    await flat.page.close();
     const g = await GamePage.open(browser, url, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await intoLevel(g, 1);
     const fps = await battleFps(g, 30);
-    console.log('busy battle: ' + fps.fps.toFixed(1) + ' fps, 95th percentile frame ' + fps.p95ms.toFixed(1) +
-                ' ms, worst ' + fps.worstMs.toFixed(1) + ' ms');
+    for (const [ratio, f] of [[1, fps1], [2, fps]])
+      console.log('busy battle at pixel ratio ' + ratio + ': ' + f.fps.toFixed(1) + ' fps, 95th percentile frame ' +
+                  f.p95ms.toFixed(1) + ' ms, worst ' + f.worstMs.toFixed(1) + ' ms');
 
     const mem = await memoryAfterPlay(g, playSeconds);
     console.log('after ' + playSeconds + ' s of play (' + mem.battles + ' battles ended): JS heap ' + (mem.jsHeapUsed / MB).toFixed(1) +

@@ -5,6 +5,8 @@
 #     gradients, glows) stays as it was, so nothing bands or turns grainy where it would show;
 #   - the music at 22050 Hz, one channel (the mixer resamples any clip to the device's rate);
 #     the short sounds stay as they are.
+#   - the text fonts cut to Latin, punctuation, currency, arrows and maths signs (the game's
+#     texts use nothing else; Lato's Greek, Cyrillic and Vietnamese are half a megabyte);
 # The home-screen icons (Web/) are copied unchanged.
 #
 #   scripts/web-assets.sh NATIVE_ASSETS OUT_DIR     # OUT_DIR/assets and OUT_DIR/assets.stamp
@@ -19,7 +21,7 @@ stamp_in="$src/../assets.stamp"
 stamp_out="$out/assets.stamp"
 log() { echo "web-assets: $*" >&2; }
 
-for tool in pngquant sox soxi; do
+for tool in pngquant sox soxi pyftsubset; do
   command -v "$tool" >/dev/null || { log "$tool is missing (run: bash scripts/deps.sh web)"; exit 1; }
 done
 [ -d "$src/Levels" ] || { log "'$src' is not a generated assets tree"; exit 1; }
@@ -41,6 +43,14 @@ for wav in "$out"/assets.tmp/Audio/*_music.wav; do
   mv "$wav.tmp.wav" "$wav"
   # The sidecar (read where sound is not decoded) says what the file now holds.
   printf '{"channels":1,"frequency":22050,"samples":%s}\n' "$(soxi -s "$wav")" >"${wav%.wav}.json"
+done
+
+for font in "$out"/assets.tmp/Fonts/*.ttf; do
+  [ -f "$font" ] || continue
+  pyftsubset "$font" --output-file="$font.tmp" --layout-features='*' \
+    --unicodes='U+0020-007E,U+00A0-017F,U+0192,U+02C6-02DC,U+2000-206F,U+20A0-20CF,U+2100-215F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FB01-FB02' \
+    2>/dev/null
+  mv "$font.tmp" "$font"
 done
 
 after=$(du -sb "$out/assets.tmp" | cut -f1)
