@@ -6,12 +6,13 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1500000)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 PLAY_ARGS ?=
 
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_PARALLEL ?= 0
 KILLS ?= 10000
 
-.PHONY: deps play test test-asan bench build-debug build-release fuzz kill-test clean
+.PHONY: deps play test test-asan bench build-debug build-release fuzz kill-test clean web serve-web web-if-possible
 
 deps:
 	@bash scripts/deps.sh
@@ -34,7 +35,7 @@ play: deps
 	@echo "lumora: starting the game"
 	./build/release/src/app/lumora $(PLAY_ARGS)
 
-test: build-debug
+test: build-debug web-if-possible
 	ctest --preset debug -j $(JOBS)
 
 test-asan: deps
@@ -57,6 +58,29 @@ fuzz:
 # The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
 kill-test: build-release
 	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
+
+# The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
+# sources and cached outside the clone (scripts/web-deps.sh), the art from the native build.
+web: deps
+	@bash scripts/deps.sh web
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
+	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
+	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/debug/assets >/dev/null && \
+	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build --target lumora -j $(JOBS)
+	@echo "web: build/web is ready ('make serve-web' serves it)"
+
+serve-web: web
+	@echo "web: serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# `make test` builds the page too where emscripten and chromium are installed (CI installs
+# them); elsewhere the browser test says why it is skipped.
+web-if-possible:
+	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "web: emscripten or chromium missing ('bash scripts/deps.sh web' installs them); the browser test will be skipped"; fi
 
 clean:
 	rm -rf build

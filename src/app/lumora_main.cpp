@@ -16,7 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataDir.h"
 #include "platform/io/DataDirLock.h"
+#include "scenes/BackgroundPause.h"
 #include "scenes/Scenes.h"
+#include "sim/ScreenJson.h"
 
 #ifdef LUMORA_HAVE_SDL
 #include "platform/sdl/SdlApp.h"
@@ -162,6 +164,10 @@ int main(int argc, char** argv) {
         o.vsync = false;
         o.fixedFrameSeconds = 1.0 / 60.0;  // N frames are N/60 s of game time, so shots repeat
     }
+    o.onBackground = PauseForBackground;
+    o.testQuery = [numbers = sim::CardNumbers{}](Engine& engine, const std::string&) mutable {
+        return sim::ScreenJson(engine, numbers);
+    };
     SdlApp app(o);
     std::string err;
     if (!app.Open(&err)) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
@@ -41,6 +43,26 @@ TEST(AtomicFileTest, FailureKeepsTheOldFileAndSaysWhy) {
     std::string err;
     EXPECT_FALSE(WriteFileAtomic(dir.File("missing/folder/save"), "x", &err));
     EXPECT_NE(err.find("missing/folder/save"), std::string::npos);
+}
+
+// The browser copies its files to persistent storage from this hook: it must come after the
+// rename (the new bytes are already in place), once per write, and never for a failed write.
+TEST(AtomicFileTest, WriteHookSeesTheReplacedFileOnlyAfterSuccess) {
+    TempDir dir;
+    const std::string p = dir.File("save");
+    std::vector<std::pair<std::string, std::string>> seen;  // path, content at the call
+    AtomicWriteHook previous = SetAtomicWriteHook([&](const std::string& path) {
+        seen.emplace_back(path, ReadFile(path).value_or("<absent>"));
+    });
+    ASSERT_TRUE(WriteFileAtomic(p, "one"));
+    ASSERT_TRUE(WriteFileAtomic(p, "two"));
+    EXPECT_FALSE(WriteFileAtomic(dir.File("missing/folder/save"), "x"));
+    SetAtomicWriteHook(std::move(previous));
+    ASSERT_TRUE(WriteFileAtomic(p, "three"));  // the hook is gone again
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(p, std::string("one")));
+    EXPECT_EQ(seen[1], std::make_pair(p, std::string("two")));
 }
 
 TEST(SettingsTest, IntegersPersistAcrossInstancesAndBadFileIsKeptAside) {

@@ -20,6 +20,8 @@ void addAudioJobs(JobList& jobs);
 void addFontJobs(JobList& jobs);
 void addStageJobs(JobList& jobs);
 void addStageMonsterJobs(JobList& jobs);
+// The browser build's home-screen icons (Web/Icon192, Web/Icon512); not read by the game.
+void addAppIconJobs(JobList& jobs);
 
 // The card board of the battle screen (frame and felt over the lower part of w x h).
 void drawBattleBoard(cairo_t* cr, double w, double h);

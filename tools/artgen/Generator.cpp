@@ -25,6 +25,7 @@ JobList allJobs() {
     addUiJobs(jobs);
     addIconJobs(jobs);
     addAudioJobs(jobs);
+    addAppIconJobs(jobs);
     return jobs;
 }
 

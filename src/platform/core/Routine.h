@@ -102,6 +102,9 @@ private:
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Task };
 
 struct WaitSeconds {
+    // Spelled out (not left to aggregate initialisation) so WaitSeconds(x) also builds with
+    // the browser's clang 14, which lacks C++20 parenthesised aggregate initialisation.
+    constexpr explicit WaitSeconds(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
@@ -109,6 +112,7 @@ struct WaitSeconds {
 };
 
 struct WaitRealtime {
+    constexpr explicit WaitRealtime(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

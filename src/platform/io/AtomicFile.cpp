@@ -37,7 +37,18 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+AtomicWriteHook& WriteHook() {
+    static AtomicWriteHook hook;
+    return hook;
+}
+
 }  // namespace
+
+AtomicWriteHook SetAtomicWriteHook(AtomicWriteHook hook) {
+    AtomicWriteHook previous = std::move(WriteHook());
+    WriteHook() = std::move(hook);
+    return previous;
+}
 
 void FailNextWritesForTests(int code, int count) {
     injectedCode = code;
@@ -99,6 +110,7 @@ bool WriteFileAtomic(const std::string& pathIn, const std::string& bytes, std::s
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (const AtomicWriteHook& hook = WriteHook()) hook(path);
     return true;
 }
 

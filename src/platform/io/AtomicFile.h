@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,12 @@ struct WriteFailure {
 // link stays. A link to nothing, or to anything but a regular file, is refused.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr,
                      WriteFailure* failure = nullptr);
+
+// Called after each successful WriteFileAtomic, once the new file is in place, with its path.
+// The browser keeps files in memory and copies them to its persistent storage from here; an
+// empty hook (the default) does nothing. Returns the hook it replaces.
+using AtomicWriteHook = std::function<void(const std::string& path)>;
+AtomicWriteHook SetAtomicWriteHook(AtomicWriteHook hook);
 
 // Makes the next `count` writes of WriteFileAtomic fail with `code` before touching the disk, as
 // a full disk would (ENOSPC). For tests of the failure paths; 0 switches it off.

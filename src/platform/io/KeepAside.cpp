@@ -27,6 +27,13 @@ std::string Stamp(const std::string& path) {
 
 // Moves without ever replacing an existing file; 0 or an errno.
 int MoveNoReplace(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system has neither the no-replace rename nor hard links; the
+    // page is its only user, so looking first cannot race anyone.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // A file system without the no-replace rename: a hard link fails when the name is taken.
@@ -37,6 +44,7 @@ int MoveNoReplace(const std::string& from, const std::string& to) {
         return err;
     }
     return 0;
+#endif
 }
 
 int CopyNew(const std::string& bytes, const std::string& to) {

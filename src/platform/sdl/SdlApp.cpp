@@ -27,6 +27,11 @@
 #include "platform/ui/FrameFingerprint.h"
 #include "platform/services/Services.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserPage.h"
+#include "platform/web/BrowserServices.h"
+#endif
+
 namespace lumora {
 
 namespace {
@@ -92,6 +97,9 @@ bool WritePlainFile(const std::string& path, const std::string& bytes, std::stri
 // Without any display to talk to, SDL can still pick a driver that shows nothing, and the game
 // would run with no window and no error. Fail at once and say what to do instead.
 std::optional<std::string> NoDisplayProblem() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;  // the page's canvas is the display
+#endif
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
@@ -128,8 +136,13 @@ SdlApp::SdlApp(Options options) : options_(std::move(options)) {
     auto services = std::make_unique<Services>();
     if (!options_.dataDir.empty())
         services->analytics = std::make_unique<LocalAnalytics>(options_.dataDir + "/events.jsonl", &clock);
+#ifdef __EMSCRIPTEN__
+    services->share = std::make_unique<BrowserShareSheet>();
+    services->links = std::make_unique<BrowserLinkOpener>();
+#else
     services->share = std::make_unique<ClipboardShareSheet>();
     services->links = std::make_unique<XdgLinkOpener>();
+#endif
     engine_->SetServices(std::move(services));
     focus_ = std::make_unique<FocusNavigator>(*engine_);
     input_ = std::make_unique<SdlInput>(*engine_, *focus_);
@@ -166,6 +179,15 @@ bool SdlApp::Open(std::string* error) {
         IMG_Init(IMG_INIT_PNG);
         if (TTF_Init() != 0) Log::Warn("text: SDL_ttf did not start ({})", TTF_GetError());
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page (SDL follows the page's size from then on, since the window is
+    // resizable); the browser's frame callback paces the loop, so no vsync wait is asked for.
+    // The page's size is the window's: nothing to remember or fit to a display.
+    options_.windowSize = BrowserViewportSize(options_.windowSize);
+    options_.vsync = false;
+    options_.rememberSize = false;
+    options_.fitToDisplay = false;
+#endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const Vec2 size = InitialWindowSize();
@@ -208,8 +230,10 @@ bool SdlApp::Open(std::string* error) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
 
     SDL_RendererInfo info;
+#ifndef __EMSCRIPTEN__  // WebGL has no queue to wait for: a glFinish there only stalls the page
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+#endif
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options_.assetsRoot);
     audio_ = std::make_unique<SdlAudio>();
     Log::Info("sdl: window {}x{} on '{}', renderer '{}', {} Hz{}", static_cast<int>(openedSize_.x),
@@ -253,8 +277,13 @@ int SdlApp::Run(const std::function<void(Engine&)>& setup) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return 2;
     }
+#ifndef __EMSCRIPTEN__  // a page is left by its tab, not by a quit button
     engine_->canQuit = true;
+#endif
     if (setup) setup(*engine_);
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(*this);  // one Frame per animation frame; does not return
+#endif
     while (!quitRequested()) Frame();
     SaveWindowSize();
     return 0;
@@ -396,6 +425,7 @@ void SdlApp::Frame(bool capture) {
             Log::Info("sdl: first frame drawn {:.0f} ms after start", firstFrameSeconds_ * 1000.0);
         }
     }
+#ifndef __EMSCRIPTEN__  // the page's frame callback paces it; a wait there would block the page
     // An interactive window holds to the display's rate whenever the frame came back sooner:
     // without vsync, with a vsync the driver does not honour (offscreen, some compositors), and
     // on every frame that was not drawn. A fixed step (screenshots, tests, benchmarks) runs flat
@@ -405,6 +435,7 @@ void SdlApp::Frame(bool capture) {
                                      std::chrono::duration<double>(1.0 / refreshRate_));
         if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
     }
+#endif
 }
 
 bool SdlApp::WritePng(const Capture& c, const std::string& path) const {

@@ -58,6 +58,12 @@ public:
         double fixedFrameSeconds = 0.0;
         // When the program started, for the cold-start figure (default: construction).
         std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+        // Called when the page goes to the background (a hidden browser tab), before the
+        // frame that follows; the game pauses a battle there. Empty: nothing.
+        std::function<void(Engine&)> onBackground;
+        // Answers a test driver's question about the screen (browser pages opened with ?test
+        // only); the answer is JSON. Empty: none.
+        std::function<std::string(Engine&, const std::string& question)> testQuery;
     };
 
     explicit SdlApp(Options options);

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Transform.h"
+
+namespace lumora {
+
+class SdlApp;
+
+// The page's size in CSS pixels (the canvas fills it); `fallback` outside a browser.
+Vec2 BrowserViewportSize(Vec2 fallback);
+
+// Hands the window's frames to the browser: one SdlApp::Frame per animation frame callback
+// (the page never blocks), the in-memory data folder copied to persistent storage after every
+// file write, a hidden tab pausing the game (the app's onBackground, at once) and stopping its
+// sound until the tab shows again, and the test hook for pages opened with ?test.
+// Does not return: the page runs on after main.
+[[noreturn]] void RunInBrowser(SdlApp& app);
+
+}  // namespace lumora

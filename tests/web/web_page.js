@@ -1,0 +1,258 @@
+// What the browser test and the browser benchmark share: a static server for build/web,
+// headless Chromium with a software WebGL, and a page of the game driven as a player would
+// (taps at objects' centres, found through the page's ?test hook).
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// Serves `root` on 127.0.0.1 at a free port; resolves to the listening server.
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://x');
+    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Content-Length': body.length });
+    res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function launch() {
+  const puppeteer = require(require.resolve('puppeteer-core', { paths: [__dirname] }));
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+                '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-chromium-')),
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.consoleErrors = [];
+    page.on('console', (m) => {
+      if (m.type() === 'error') this.consoleErrors.push(m.text());
+      if (process.env.LUMORA_WEB_VERBOSE) console.log('  [page ' + m.type() + '] ' + m.text());
+    });
+    page.on('pageerror', (e) => this.consoleErrors.push('page error: ' + e.message));
+    page.on('requestfailed', (r) => this.consoleErrors.push('request failed: ' + r.url()));
+  }
+
+  static async open(browser, url, viewport) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    const g = new GamePage(page);
+    await page.goto(url, { waitUntil: 'load' });
+    await g.waitHook();
+    return g;
+  }
+
+  errors() { return this.consoleErrors.slice(); }
+
+  async waitHook(timeout = 30000) {
+    await this.page.waitForFunction(() => window.Module && Module.lumoraTest && Module.lumoraTest.frames() > 0,
+                                    { timeout, polling: 50 });
+  }
+
+  async reload() {
+    await this.page.reload({ waitUntil: 'load' });
+    await this.waitHook();
+  }
+
+  screen() { return this.page.evaluate(() => Module.lumoraTest.query('screen')); }
+  object(p) { return this.page.evaluate((q) => Module.lumoraTest.query('object:' + q), p); }
+  frames() { return this.page.evaluate(() => Module.lumoraTest.frames()); }
+  audioState() { return this.page.evaluate(() => Module.lumoraAudio.state()); }
+
+  // The scenes shown, sampled every animation frame, until `last` shows.
+  async recordScenes(timeout, last) {
+    return this.page.evaluate((timeout, last) => new Promise((resolve) => {
+      const seen = [];
+      const t0 = performance.now();
+      (function tick() {
+        const s = Module.lumoraTest.query('screen').scene;
+        if (seen[seen.length - 1] !== s) seen.push(s);
+        if (s === last || performance.now() - t0 > timeout) resolve(seen);
+        else requestAnimationFrame(tick);
+      })();
+    }), timeout, last);
+  }
+
+  async waitScene(scene, timeout) {
+    await this.page.waitForFunction((s) => Module.lumoraTest.query('screen').scene === s, { timeout, polling: 50 }, scene);
+  }
+
+  async waitActive(p, timeout) {
+    await this.page.waitForFunction((q) => Module.lumoraTest.query('object:' + q).active, { timeout, polling: 50 }, p);
+  }
+
+  async waitPlaying(timeout) {
+    await this.page.waitForFunction(() => {
+      const s = Module.lumoraTest.query('screen');
+      return s.gameState === 'PLAYING' && !s.paused;
+    }, { timeout, polling: 50 });
+  }
+
+  // Lets `frames` frames run (scene fades, popups opening).
+  async settle(frames = 45) {
+    const until = (await this.frames()) + frames;
+    await this.page.waitForFunction((n) => Module.lumoraTest.frames() >= n, { timeout: 30000, polling: 'raf' }, until);
+  }
+
+  // A canvas point as page CSS pixels.
+  async pagePoint(x, y) {
+    return this.page.evaluate((x, y) => {
+      const p = Module.lumoraTest.toPage(x, y);
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.left + p[0], y: r.top + p[1] };
+    }, x, y);
+  }
+
+  async centreOf(p) {
+    const o = await this.object(p);
+    if (!o.found || !o.active) throw new Error('nothing to tap at ' + p + ' (' + JSON.stringify(o) + ')');
+    return this.pagePoint(o.x, o.y);
+  }
+
+  async touch(p) {
+    const at = await this.centreOf(p);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  async click(p) {
+    const at = await this.centreOf(p);
+    await this.page.mouse.click(at.x, at.y);
+  }
+
+  async tapPoint(x, y) {
+    const at = await this.pagePoint(x, y);
+    if (this.page.viewport().hasTouch) await this.page.touchscreen.tap(at.x, at.y);
+    else await this.page.mouse.click(at.x, at.y);
+  }
+
+  // Level 1's intro, when it is shown, is closed with its button.
+  async closeIntro() {
+    const deadline = Date.now() + 6000;
+    while (Date.now() < deadline) {
+      const close = await this.object('IntroGO/CloseButton');
+      if (close.active) {
+        await this.settle(30);
+        await this.tapPoint(close.x, close.y);
+        await this.settle(10);
+        return true;
+      }
+      const s = await this.screen();
+      if (s.gameState === 'PLAYING') return false;
+      await sleep(100);
+    }
+    return false;
+  }
+
+  // Hides or shows the tab as the browser would (document.hidden and the change event).
+  async setHidden(hidden) {
+    await this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  // Plays by memory, as a player would: remembers every face it has seen on a card, taps a
+  // known pair when it has one, else turns an unknown card and, if its face is known, its
+  // partner. Resolves true when the win popup shows; stops after `maxTurns` turns if given.
+  async playToWin(timeout, onTurn, maxTurns = Infinity) {
+    const known = new Map();  // card id -> face
+    const deadline = Date.now() + timeout;
+    let turns = 0;
+    const look = async () => {
+      const s = await this.screen();
+      for (const c of s.cards) if (c.face) known.set(c.id, c.face);
+      return s;
+    };
+    const ready = (s) => s.gameState === 'PLAYING' && !s.paused && !s.win && !s.lose;
+    while (Date.now() < deadline) {
+      let s = await look();
+      if (s.win) return true;
+      if (s.lose) return false;
+      if (s.scene !== 'scn_play') return false;
+      if (!ready(s) || s.cards.some((c) => c.face && !c.matched)) {
+        await sleep(80);
+        continue;
+      }
+      const tappable = s.cards.filter((c) => c.tappable);
+      if (tappable.length < 2) {
+        await sleep(80);
+        continue;
+      }
+      const byFace = new Map();
+      for (const c of tappable) {
+        const f = known.get(c.id);
+        if (!f) continue;
+        if (byFace.has(f)) { byFace.get(f).push(c); } else byFace.set(f, [c]);
+      }
+      let pair = [...byFace.values()].find((l) => l.length >= 2);
+      let first = pair ? pair[0] : tappable.find((c) => !known.has(c.id)) || tappable[0];
+      await this.tapPoint(first.x, first.y);
+      // Wait for its face.
+      let face = '';
+      for (let i = 0; i < 40 && !face; i++) {
+        await sleep(50);
+        s = await look();
+        const c = s.cards.find((x) => x.id === first.id);
+        face = c && c.face;
+      }
+      if (!face) continue;
+      let second = pair ? pair[1] : null;
+      if (!second) {
+        const now = s.cards.filter((c) => c.tappable && c.id !== first.id);
+        second = now.find((c) => known.get(c.id) === face) || now.find((c) => !known.has(c.id)) || now[0];
+      }
+      if (!second) continue;
+      await this.tapPoint(second.x, second.y);
+      turns++;
+      await sleep(150);
+      await look();
+      if (onTurn) await onTurn(turns);
+      if (turns >= maxTurns) return false;
+    }
+    return false;
+  }
+
+  // Waits until every write has been copied to IndexedDB at least once and nothing is pending.
+  async waitSynced(timeout) {
+    try {
+      await this.page.waitForFunction(() => {
+        const s = Module.lumoraStorage.syncer;
+        return s.synced > 0 && s.idle();
+      }, { timeout, polling: 100 });
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  async shot(file) {
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    await this.page.screenshot({ path: file });
+  }
+}
+
+module.exports = { serve, launch, GamePage, sleep };
