@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const int n = simulation.battlesRun();
     // Frames stepped in full are the cost that counts: the quiet ones are skipped cheaply.
     const long quiet = simulation.quietFramesRun();
-    const long full = options->skipQuietFrames ? simulation.framesRun() - quiet : simulation.framesRun();
+    const long full = simulation.fullFramesRun();
     std::fputs(fmt::format("lumora-sim: {} battle(s), {} frames in {:.2f} s wall clock: {:.1f} battles/s, {:.0f} "
                            "frames/s; {} quiet, {} frames stepped in full\n",
                            n, simulation.framesRun(), wall, wall > 0 ? n / wall : 0.0,

@@ -43,6 +43,7 @@ struct BattleReport {
     int taps = 0;  // every tap made, taken by the game or not
     long frames = 0;
     long quietFrames = 0;  // of those, quiet ones (not in the JSON: the same either way)
+    long fullFrames = 0;   // of those, stepped in full: all with --no-skip (not in the JSON)
     std::vector<std::string> invariantViolations;
     std::string timeoutBoard;  // at a timeout: what the board showed
 

@@ -376,6 +376,7 @@ BattleReport Battle::Run() {
     report_.gameSeconds = engine.time().time;
     report_.frames = frame_;
     report_.quietFrames = engine.quietFrameCount();
+    report_.fullFrames = frame_ - (engine.quietFrames() == Engine::QuietFrames::Skip ? report_.quietFrames : 0);
     WatchTheResultStand();
     invariants_.CheckSavedRecords(frame_);
     for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));

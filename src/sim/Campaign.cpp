@@ -115,6 +115,7 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
             b.assetsRoot = setup.assetsRoot;
             b.gameSecondsCap = o.gameSecondsCap;
             b.continues = o.continues;
+            b.skipQuietFrames = o.skipQuietFrames;
             b.beforeEntering = [&](Engine& engine) {
                 const Purchases p = SpendCoins(engine);
                 row.cardUpgrades += p.cardUpgrades;

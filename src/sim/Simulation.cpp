@@ -31,12 +31,14 @@ nlohmann::ordered_json BattleAnswer(const BattleReport& r) {
     j["report"] = r.ToJson();
     j["seconds"] = r.gameSeconds;
     j["quiet"] = r.quietFrames;
+    j["full"] = r.fullFrames;
     return j;
 }
 
 BattleReport ReportOf(const nlohmann::ordered_json& answer) {
     BattleReport r = BattleReport::FromJson(answer.at("report"), answer.at("seconds").get<double>());
     r.quietFrames = answer.at("quiet").get<long>();
+    r.fullFrames = answer.at("full").get<long>();
     return r;
 }
 
@@ -124,6 +126,7 @@ void Simulation::Count(const BattleReport& report, std::vector<LevelSummary>& su
                        const std::function<void(const BattleReport&)>& onBattle) {
     frames_ += report.frames;
     quietFrames_ += report.quietFrames;
+    fullFrames_ += report.fullFrames;
     ++battles_;
     LevelSummary* summary = nullptr;
     for (LevelSummary& s : summaries)

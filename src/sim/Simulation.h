@@ -35,6 +35,8 @@ public:
     long framesRun() const { return frames_; }
     // Of those, frames in which nothing but presentation moved (skipped unless --no-skip).
     long quietFramesRun() const { return quietFrames_; }
+    // Of those, frames stepped in full (every one with --no-skip).
+    long fullFramesRun() const { return fullFrames_; }
     int battlesRun() const { return battles_; }
     // Campaign players in order (empty without --campaign).
     const std::vector<CampaignReport>& campaigns() const { return campaigns_; }
@@ -57,6 +59,7 @@ private:
     bool savesInMemory_ = false;
     long frames_ = 0;
     long quietFrames_ = 0;
+    long fullFrames_ = 0;
     int battles_ = 0;
     std::vector<CampaignReport> campaigns_;
     std::string failure_;

@@ -7,6 +7,7 @@
 #include "data/SaveStore.h"
 #include "frontend/SaveProblemNotice.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Text.h"
 #include "support/PlaySceneFixture.h"
 
@@ -62,6 +63,25 @@ TEST_F(SaveNoticeTest, AFullDiskIsToldOnceInRealTimeAndTheGameGoesOn) {
     EXPECT_EQ(SaveStore::PendingWrites(), 1);
     GameManager::SaveGameData();
     EXPECT_EQ(SaveStore::PendingWrites(), 0) << "the next save with space writes it";
+}
+
+// With quiet frames stepped cheaply (the simulator), the notice still comes in the frame after
+// the failed write: a pending notice makes the frame a full one.
+TEST_F(SaveNoticeTest, AFullDiskIsToldInTheNextFrameWhenQuietFramesAreSkipped) {
+    engine().SetQuietFrames(Engine::QuietFrames::Skip);
+    // A player who has had the first battle's pointer and the level's tutorial: nothing moves
+    // until a tap.
+    for (const char* seen : {"PairPointerTutorial", "MudTutorial", "Tutorial"}) engine().settings()->SetInt(seen, 1);
+    ASSERT_TRUE(StartLevel(3));
+    ASSERT_TRUE(app().RunUntil([&] { return engine().lastFrameQuiet(); }, 10.0)) << "the battle waits quietly";
+    RunFrames(1);
+    ASSERT_TRUE(engine().lastFrameQuiet());
+    FailNextWritesForTests(ENOSPC, 1);
+    GameManager::gameSaveData.coin += 5;
+    GameManager::SaveGameData();
+    RunFrames(1);
+    EXPECT_FALSE(engine().lastFrameQuiet());
+    EXPECT_TRUE(Shown());
 }
 
 }  // namespace

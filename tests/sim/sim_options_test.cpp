@@ -37,6 +37,11 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(one->runs, 1);
     EXPECT_EQ(one->strategy, "perfect");
     EXPECT_FALSE(one->json);
+    EXPECT_TRUE(one->skipQuietFrames) << "quiet frames are skipped unless asked";
+    EXPECT_FALSE(one->checkSkip);
+
+    EXPECT_FALSE(Parse({"--level", "4", "--no-skip"})->skipQuietFrames);
+    EXPECT_TRUE(Parse({"--level", "4", "--check-skip"})->checkSkip);
 }
 
 TEST(SimOptions, RefusesBadCommandLines) {
@@ -51,6 +56,8 @@ TEST(SimOptions, RefusesBadCommandLines) {
         {"--level", "1", "--seed"},                  // missing value
         {"--level", "1", "--frobnicate"},            // unknown option
         {"--level", "x"},                            // not a number
+        {"--campaign", "--check-skip"},              // a checking run plays each battle twice from a new game
+        {"--level", "1", "--save-progress", "--check-skip"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -189,5 +189,50 @@ TEST(Simulation, AnyNumberOfJobsGivesTheOutputOfOne) {
     EXPECT_EQ(OutputWithJobs(road, 3), alone);
 }
 
+// Quiet frames skipped or stepped in full: the same output, for fresh battles and for campaign
+// players (whose save, shopping and continues carry from battle to battle); and the count of
+// quiet frames comes back from worker processes whole.
+TEST(Simulation, SkippingQuietFramesOrNotGivesTheSameOutput) {
+    SimOptions battles = Options("", 3, 4, 2, "human");
+    SimOptions plain = battles;
+    plain.skipQuietFrames = false;
+    EXPECT_EQ(OutputWithJobs(battles, 1), OutputWithJobs(plain, 1));
+
+    SimOptions road = Options("", 1, 2, 2, "greedy-powerups");
+    road.campaign = true;
+    road.attempts = 2;
+    SimOptions plainRoad = road;
+    plainRoad.skipQuietFrames = false;
+    EXPECT_EQ(OutputWithJobs(road, 2), OutputWithJobs(plainRoad, 2));
+
+    // Each run stepped its frames its own way; the counts come back from workers whole.
+    struct Counted {
+        long frames, quiet, full;
+    };
+    auto count = [](SimOptions o, int jobs) {
+        lumora::test::TempDir dir;
+        o.dataDir = dir.path();
+        o.jobs = jobs;
+        Simulation sim(o, LUMORA_TEST_ASSETS_DIR);
+        std::string error;
+        EXPECT_TRUE(sim.Prepare(&error)) << error;
+        sim.Run({});
+        return Counted{sim.framesRun(), sim.quietFramesRun(), sim.fullFramesRun()};
+    };
+    for (const SimOptions* o : {&battles, &road}) {
+        const Counted skipping = count(*o, 1), inWorkers = count(*o, 2);
+        SimOptions noSkip = *o;
+        noSkip.skipQuietFrames = false;
+        const Counted plainRun = count(noSkip, 2);
+        EXPECT_GT(skipping.quiet * 2, skipping.frames);
+        EXPECT_EQ(skipping.full, skipping.frames - skipping.quiet);
+        EXPECT_EQ(inWorkers.frames, skipping.frames);
+        EXPECT_EQ(inWorkers.quiet, skipping.quiet);
+        EXPECT_EQ(inWorkers.full, skipping.full);
+        EXPECT_EQ(plainRun.quiet, skipping.quiet);
+        EXPECT_EQ(plainRun.full, plainRun.frames) << (o == &road ? "campaign" : "battles");
+    }
+}
+
 }  // namespace
 }  // namespace lumora::sim
