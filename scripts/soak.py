@@ -51,6 +51,9 @@ def main():
             battles += 1
             frames += r["frames"]
             outcomes[r["outcome"]] = outcomes.get(r["outcome"], 0) + 1
+            if r["outcome"] == "timeout":
+                replay = " ".join([f"--level {r['level']} --seed {r['seed']} --runs 1 --strategy {strategy}"] + extra)
+                print(f"timeout: level {r['level']} seed {r['seed']} {strategy} (replay: {replay})")
             if r["invariant_violations"]:
                 bad += 1
                 print(f"violation: level {r['level']} seed {r['seed']} {strategy}: {r['invariant_violations']}")

@@ -13,8 +13,34 @@ namespace lumora::sim {
 
 namespace {
 
+// Numbers are written plainly: an optional minus, decimal digits, and for a real a fraction and
+// an exponent. strtoll and strtod also take leading blanks, a plus and (strtod) hexadecimal, so a
+// mistyped value such as " 1" or "0x1" would be read as something the user did not write.
+bool Plain(const std::string& text, bool real) {
+    size_t i = text[0] == '-' ? 1 : 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    const bool whole = digits();
+    if (!real) return whole && i == text.size();
+    bool fraction = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (!digits()) return false;
+    }
+    return i == text.size();
+}
+
 bool ParseInt(const std::string& text, int64_t& out) {
-    if (text.empty()) return false;
+    if (text.empty() || !Plain(text, false)) return false;
     char* end = nullptr;
     errno = 0;
     const long long v = std::strtoll(text.c_str(), &end, 10);
@@ -24,7 +50,7 @@ bool ParseInt(const std::string& text, int64_t& out) {
 }
 
 bool ParseReal(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (text.empty() || !Plain(text, true)) return false;
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);

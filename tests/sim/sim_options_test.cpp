@@ -122,6 +122,18 @@ TEST(SimOptions, RefusesNumbersOutOfRange) {
         {{"--campaign", "--attempts", "1001"}, "--attempts"},
         {{"--campaign", "--continues", "always"}, "--continues"},
         {{"--campaign", "--save-progress"}, "--save-progress"},
+        // Only plain decimal numbers: no blanks, plus signs or hexadecimal read as something else.
+        {{"--level", " 1"}, "--level"},
+        {{"--level", "+1"}, "--level"},
+        {{"--levels", "1-+5"}, "--levels"},
+        {{"--level", "1", "--runs", "0x10"}, "--runs"},
+        {{"--level", "1", "--seed", " 5"}, "--seed"},
+        {{"--level", "1", "--memory", "0x1"}, "--memory"},
+        {{"--level", "1", "--memory", "0x.8p0"}, "--memory"},
+        {{"--level", "1", "--memory", "."}, "--memory"},
+        {{"--level", "1", "--memory", "5e"}, "--memory"},
+        {{"--level", "1", "--cap-seconds", "+90"}, "--cap-seconds"},
+        {{"--level", "1", "--cap-seconds", "90 "}, "--cap-seconds"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -133,7 +145,9 @@ TEST(SimOptions, RefusesNumbersOutOfRange) {
          {std::vector<std::string>{"--levels", "9999-9999"}, {"--level", "1", "--runs", "10000000"},
           {"--level", "1", "--seed", "9007199254740992"}, {"--level", "1", "--seed", "-9007199254740992"},
           {"--level", "1", "--memory", "0"}, {"--level", "1", "--memory", "1"},
-          {"--level", "1", "--cap-seconds", "1000000"}, {"--level", "1", "--jobs", "256"}})
+          {"--level", "1", "--cap-seconds", "1000000"}, {"--level", "1", "--jobs", "256"},
+          {"--level", "1", "--memory", ".5"}, {"--level", "1", "--memory", "5e-1"}, {"--level", "1", "--memory", "1."},
+          {"--level", "1", "--cap-seconds", "1E+2"}, {"--level", "1", "--seed", "-0"}})
         EXPECT_TRUE(Parse(args)) << ::testing::PrintToString(args);
 }
 
