@@ -116,9 +116,15 @@ TEST_P(QuietFrames, SkippingThemGivesTheSameBattle) {
     EXPECT_GT(skipping.report.quietFrames * 2, skipping.report.frames);
     EXPECT_TRUE(skipping.report.invariantViolations.empty()) << skipping.report.invariantViolations.front();
     EXPECT_EQ(plain.report.outcome, c.outcome);
-    if (c.everyPowerUp) EXPECT_EQ(plain.report.powerUpsUsed, 4);
-    if (c.gemContinue) EXPECT_GT(plain.report.continues - plain.report.continuesByVideo, 0);
-    if (c.videoContinue) EXPECT_GT(plain.report.continuesByVideo, 0);
+    if (c.everyPowerUp) {
+      EXPECT_EQ(plain.report.powerUpsUsed, 4);
+    }
+    if (c.gemContinue) {
+      EXPECT_GT(plain.report.continues - plain.report.continuesByVideo, 0);
+    }
+    if (c.videoContinue) {
+      EXPECT_GT(plain.report.continuesByVideo, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuietFrames, ::testing::ValuesIn(kCases),
