@@ -11,7 +11,7 @@
 #
 #   scripts/web-assets.sh NATIVE_ASSETS OUT_DIR     # OUT_DIR/assets and OUT_DIR/assets.stamp
 #   JOBS=2 scripts/web-assets.sh ...                # pngquant processes in parallel
-# Does nothing when OUT_DIR/assets.stamp is newer than the native tree's assets.stamp.
+# Does nothing when OUT_DIR/assets.stamp is newer than the native tree's assets.stamp and this script.
 set -euo pipefail
 
 src="${1:?native assets folder}"
@@ -25,7 +25,9 @@ for tool in pngquant sox soxi pyftsubset; do
   command -v "$tool" >/dev/null || { log "$tool is missing (run: bash scripts/deps.sh web)"; exit 1; }
 done
 [ -d "$src/Levels" ] || { log "'$src' is not a generated assets tree"; exit 1; }
-if [ -f "$stamp_out" ] && [ -f "$stamp_in" ] && [ "$stamp_out" -nt "$stamp_in" ]; then exit 0; fi
+if [ -f "$stamp_out" ] && [ -f "$stamp_in" ] && [ "$stamp_out" -nt "$stamp_in" ] && [ "$stamp_out" -nt "$0" ]; then
+  exit 0
+fi
 
 t0=$(date +%s)
 rm -rf "$out/assets.tmp"
