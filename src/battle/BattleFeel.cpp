@@ -181,7 +181,7 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     if ((gc->witheringIcon && gc->witheringIcon->activeSelf()) != lastWither_) return FrameWork::Acts;
     const GameSaveData& save = GameManager::gameSaveData;
     if (std::array<int, 4>{save.peak, save.match, save.heal, save.kill} != lastStock_) return FrameWork::Acts;
-    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
 
 void BattleFeel::Update() {

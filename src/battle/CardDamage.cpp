@@ -27,7 +27,7 @@ Component::FrameWork CardDamage::QuietFrameWork() const {
         const auto end = std::to_chars(digits, digits + sizeof digits, c->cardValue).ptr;
         if (number->text != std::string_view(digits, static_cast<size_t>(end - digits))) return FrameWork::Acts;
     }
-    return FrameWork::Idle;
+    return FrameWork::IdleUntilEvent;
 }
 
 void CardDamage::Update() {

@@ -101,7 +101,7 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
     const bool locked = c->lockedCard && c->lockedCard->activeSelf();
     if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair() != inMiss_)
         return FrameWork::Acts;
-    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::Idle;
+    return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
 
 void CardFeel::Update() {

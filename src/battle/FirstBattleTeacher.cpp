@@ -100,7 +100,7 @@ Component::FrameWork FirstBattleTeacher::QuietFrameWork() const {
     if (!showing_.empty() && shownFor_ + engine().time().deltaTime >= kLineSeconds) return FrameWork::Acts;
     if ((lineText && lineText->text != showing_) || (line && line->activeSelf() == showing_.empty()))
         return FrameWork::Acts;
-    return showing_.empty() ? FrameWork::Idle : FrameWork::Animates;
+    return showing_.empty() ? FrameWork::IdleUntilEvent : FrameWork::Animates;
 }
 
 void FirstBattleTeacher::Update() {

@@ -210,7 +210,7 @@ public:
     void Awake() override;  // creation
     void Start() override;  // level start
     void Update() override;  // watches for a board that can no longer go on
-    FrameWork QuietFrameWork() const override { return StallWatchDue() ? FrameWork::Acts : FrameWork::Idle; }
+    FrameWork QuietFrameWork() const override { return StallWatchDue() ? FrameWork::Acts : FrameWork::IdleUntilEvent; }
     // The watch would deal anew in this frame.
     bool StallWatchDue() const;
 

@@ -1,4 +1,5 @@
 // The four power-ups, their button lock and their counters.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,13 @@ Routine GameplayControl::RevealBoardPU() {
     for (const Ref<Card>& card : shown)
         if (Card* c = card.get()) c->SetFaceType(CardFaceType::FACE_UP);
     co_await WaitRealtime(3.0f);
-    // The cards playable now: a pair that left play meanwhile stays as it is.
+    // The cards it showed that are still playable: a pair that left play meanwhile stays as it
+    // is, and a board dealt meanwhile keeps its own face-up show (turned down here, its cards
+    // could be picked before the deal turns them down again, under a pair waiting to match).
     const std::vector<Ref<Card>> now = listCardActive;
     for (const Ref<Card>& card : now) {
         Card* c = card.get();
-        if (!c) continue;
+        if (!c || std::find(shown.begin(), shown.end(), card) == shown.end()) continue;
         // The first card of the turn stays up (its flip plays again).
         c->SetFaceType(card == choosingCard ? CardFaceType::FACE_UP : CardFaceType::FACE_DOWN);
     }

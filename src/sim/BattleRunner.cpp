@@ -84,10 +84,21 @@ std::string DescribeBoard(const GameplayControl& gc, const BoardView& view) {
             ++down;
         }
     }
+    // Cards that look playable but that a tap at their centre does not reach: a player taps them
+    // and nothing happens.
+    std::string unreachable;
+    for (const SeenCard& c : view.cards) {
+        if (!c.Tappable() || !c.object) continue;
+        const Rect r = c.object->WorldRect();
+        const GameObject* hit = gc.engine().HitTest({r.x + r.w / 2, r.y + r.h / 2});
+        bool reached = false;
+        for (const GameObject* o = hit; o && !reached; o = o->parent()) reached = o == c.object;
+        if (!reached) unreachable += (unreachable.empty() ? "" : ",") + c.object->name;
+    }
     return fmt::format("{} face down, {} frozen, {} up ({}), {} out of play; gameState {}, canFlipCard {}, "
-                       "turnCount {}, listIceCard {}",
+                       "turnCount {}, listIceCard {}; face down but not taking taps: {}",
                        down, frozen, up, upKinds, gone, static_cast<int>(GameManager::gameState), gc.canFlipCard,
-                       gc.turnCount(), gc.listIceCard.size());
+                       gc.turnCount(), gc.listIceCard.size(), unreachable.empty() ? "none" : unreachable);
 }
 
 // The assets of a root, read once per process: they hold no game state, so every battle's

@@ -82,6 +82,8 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
          }},
         // The last turn: counted at 1 s, checked as out of turns at 2 s.
         {"turns", GameMode::Turns, 0.1, [](GameplayControl& gc) { gc.turnsLeft = 1; }},
+        // The same, with the kill landing at 1.1 s: between the count and the check.
+        {"turns, counted before the kill", GameMode::Turns, 0.6, [](GameplayControl& gc) { gc.turnsLeft = 1; }},
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
@@ -117,13 +119,52 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
             EXPECT_GE(timeAtKill, 1);
         }
         if (route.mode == GameMode::Turns) {
-            EXPECT_EQ(turnsAtKill, 1) << "the turn after the kill is not counted";
+            // Counted before the kill the last turn is spent; after it, it is not counted.
+            EXPECT_EQ(turnsAtKill, route.killAfter < 0.5 ? 1 : 0);
         }
         // Once won, a loss is refused outright.
         gc().GameOver(LossCause::HitPoints);
         EXPECT_FALSE(Shown(gc().losePopup));
         EXPECT_EQ(GameManager::gameState, GameState::WIN);
     }
+}
+
+// The last turn's mismatch while a poison tick kills a monster that is not the last: one monster
+// is still to come, so the out-of-turns check 2 s after the second card loses the level in the
+// middle of the death sequence. The loss stands while that sequence brings the next monster, and
+// a continue resumes the battle against it with the turns it adds.
+TEST_F(BattleEndTest, OutOfTurnsDuringTheDeathOfAMonsterThatIsNotTheLastLosesAndAContinueFacesTheNext) {
+    Ready(Record(2, GameMode::Turns, {EnemieTiers::one, EnemieTiers::one}));
+    gc().turnsLeft = 1;
+    gc().SetMonsterHp(1);
+    gc().monster->characterControl->poisoned = true;
+    gc().poisonedTurns = 1;
+    TapMismatch();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(app().RunUntil([this] { return gc().monsterHp() == 0; }, 1.0)) << "the tick kills";
+    EXPECT_FALSE(gc().battleWon()) << "a monster is still to come";
+    RunSeconds(1.3);  // past the check, 2 s after the second card; the death sequence runs on
+    EXPECT_EQ(gc().turnsLeft, 0);
+    EXPECT_EQ(gc().lossCause(), LossCause::Turns);
+    EXPECT_TRUE(Shown(gc().losePopup));
+    EXPECT_EQ(gc().round, 1);
+    RunSeconds(1.5);  // the death sequence's end brings the next monster under the popup
+    ASSERT_TRUE(gc().monster && gc().monster->characterControl);
+    EXPECT_GT(gc().monsterHp(), 0) << "the next monster";
+    EXPECT_TRUE(gc().battleLost());
+    EXPECT_TRUE(Shown(gc().losePopup));
+    EXPECT_FALSE(gc().battleWon());
+    EXPECT_FALSE(Shown(gc().winPopup));
+    EXPECT_EQ(log().Count("GameOver Activated"), 1);
+
+    ASSERT_TRUE(Tap(engine().Find("ContinueGemButton")));
+    EXPECT_FALSE(gc().battleLost());
+    EXPECT_EQ(gc().turnsLeft, 5);
+    EXPECT_EQ(GameManager::gameState, GameState::PLAYING);
+    RunSeconds(4.0);
+    EXPECT_FALSE(gc().battleLost());
+    EXPECT_FALSE(gc().battleWon());
+    EXPECT_EQ(gc().round, 1);
 }
 
 // The reverse order: the timer runs out while a killing hit is on its way. The loss stands; the
@@ -214,6 +255,16 @@ TEST_F(BattleEndTest, AContinueNeverLeavesLessTimeOrFewerTurnsAndItsOfferSaysWha
         // A second tap on the hidden button's operation spends nothing more.
         gc().Continue_Gem();
         EXPECT_EQ(GameManager::gameSaveData.gem, gems - 2);
+        // The board is shown face up for the 3 s of real time the continue's count allows for.
+        const auto faces = [this](CardFaceType face) {
+            return std::all_of(gc().listCardActive.begin(), gc().listCardActive.end(),
+                               [face](const Ref<Card>& c) { return c && c->faceType() == face; });
+        };
+        EXPECT_TRUE(faces(CardFaceType::FACE_UP));
+        RunSeconds(2.9);
+        EXPECT_TRUE(faces(CardFaceType::FACE_UP));
+        RunSeconds(0.2);
+        EXPECT_TRUE(faces(CardFaceType::FACE_DOWN));
     }
 }
 

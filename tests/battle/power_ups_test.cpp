@@ -1,6 +1,9 @@
 // The four power-ups, their button lock and their counters, in the real play scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "combat/Character.h"
 #include "combat/HpLoseEffect.h"
 #include "battle/PlayReadyFixture.h"
@@ -85,6 +88,57 @@ TEST_F(PowerUpsTest, RevealShowsEveryPlayableCardForThreeSecondsAndKeepsTheFirst
     EXPECT_EQ(GameManager::gameSaveData.peak, 0);
     for (const auto& c : gc().listCardActive)
         EXPECT_EQ(c->faceType(), c.get() == first ? CardFaceType::FACE_UP : CardFaceType::FACE_DOWN);
+}
+
+// A continue shows the board for 3 s of real time. When the board runs out meanwhile the new deal
+// has its own face-up show, which ends a second later than the continue's: the continue must not
+// turn the new cards down early, or a pair picked in that second is turned down again by the deal
+// while it waits to match, and leaves play showing its back: two cards that look playable and
+// never take a tap again.
+TEST_F(PowerUpsTest, ContinueShowEndsOnlyTheCardsItShowedNotABoardDealtMeanwhile) {
+    Ready();
+    GameManager::gameSaveData.gem = 5;
+    gc().SetHp(0);
+    RunFrames(1);
+    ASSERT_TRUE(Shown(gc().losePopup));
+    ASSERT_TRUE(Click("ContinueGemButton"));
+    ASSERT_FALSE(Shown(gc().losePopup));
+    for (const auto& c : gc().listCardActive) EXPECT_EQ(c->faceType(), CardFaceType::FACE_UP) << "the continue's show";
+    RunSeconds(0.2);
+    gc().ResetBoard();
+    RunSeconds(2.95);  // 3.15 s after the continue: its show is over, the new deal's is not
+    ASSERT_EQ(gc().listCardActive.size(), 25u);
+    for (const auto& c : gc().listCardActive) EXPECT_EQ(c->faceType(), CardFaceType::FACE_UP) << "the deal's own show";
+
+    // A player who remembered a pair from the show taps it now.
+    std::vector<Card*> pair;
+    for (const auto& ref : gc().listCardActive)
+        if (ref && ref->type() == CardType::WARRIOR1) pair.push_back(ref.get());
+    ASSERT_EQ(pair.size(), 2u);
+    for (Card* c : pair) Tap(c->gameObject());
+    EXPECT_FALSE(gc().choosingCard) << "no card is picked while the deal shows the board";
+    RunSeconds(3.0);
+
+    // Every card showing its back is one a tap still turns.
+    int backs = 0;
+    for (const Ref<GameObject>* row : {&gc().row0, &gc().row1, &gc().row2, &gc().row3, &gc().row4})
+        for (const auto& child : (*row)->children()) {
+            const Card* card = child->GetComponent<Card>();
+            if (!child->activeSelf() || !card || !card->notActiveCard->activeSelf()) continue;
+            ++backs;
+            SCOPED_TRACE(child->name);
+            EXPECT_TRUE(std::find(gc().listCardActive.begin(), gc().listCardActive.end(), Ref<Card>(const_cast<Card*>(card))) !=
+                        gc().listCardActive.end());
+            EXPECT_TRUE(card->col2D && card->col2D->enabled);
+        }
+    EXPECT_EQ(backs, 25);
+    ASSERT_TRUE(Tap(pair[0]->gameObject()));
+    ASSERT_TRUE(Tap(pair[1]->gameObject()));
+    RunSeconds(1.5);
+    for (Card* c : pair) {
+        EXPECT_EQ(c->faceType(), CardFaceType::FACE_UP) << "a matched pair leaves play face up";
+        EXPECT_FALSE(std::find(gc().listCardActive.begin(), gc().listCardActive.end(), Ref<Card>(c)) != gc().listCardActive.end());
+    }
 }
 
 TEST_F(PowerUpsTest, PotionHealsToFullOnlyWhenHurt) {

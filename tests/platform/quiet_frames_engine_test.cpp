@@ -24,6 +24,8 @@ struct Played {
     std::vector<std::string> timeline;  // what a time-reading hook saw, every frame
     std::vector<bool> quiet;            // per frame (index = frame count - 1)
     int idleCalls = 0;
+    bool woken = false;   // set by a scheduled call
+    int settledAsks = 0;  // how often the engine asked Settled for its quiet answer
     float driftY = 0.0f;
     long quietFrames = 0;
 };
@@ -51,6 +53,23 @@ public:
     Played* run = nullptr;
     FrameWork QuietFrameWork() const override { return FrameWork::Idle; }
     void Update() override { ++run->idleCalls; }
+};
+
+// Reads only what a full frame changes (a flag a scheduled call sets): idle until an event, so
+// not asked again over a run of quiet frames, then asked on the frame after the call and acts.
+class Settled : public Component {
+public:
+    Played* run = nullptr;
+    bool done = false;
+    FrameWork QuietFrameWork() const override {
+        ++run->settledAsks;
+        return run->woken && !done ? FrameWork::Acts : FrameWork::IdleUntilEvent;
+    }
+    void Update() override {
+        if (!run->woken || done) return;
+        done = true;
+        Note(engine(), *run, "settled acts");
+    }
 };
 
 // Idle until game time reaches 1.5 s, then acts once.
@@ -114,6 +133,7 @@ public:
         Engine& e = engine();
         Invoke("now", 0.0f, [this] { Note(engine(), *run, "invoke 0 s"); });
         Invoke("half", 0.5f, [this] { Note(engine(), *run, "invoke 0.5 s"); });
+        Invoke("wake", 1.2f, [this] { run->woken = true; });
         StartCoroutine(Timers(e, *run), "Timers");
         GameObject* moved = e.CreateObject("moved");
         e.tweens().To(moved, TweenProperty::PositionX, 100.0f, 0.3f, TweenManager::Options{false},
@@ -135,6 +155,7 @@ Played Play(Engine::QuietFrames mode) {
     root->AddComponent<Drift>()->run = &run;
     root->AddComponent<Lazy>()->run = &run;
     root->AddComponent<Waker>()->run = &run;
+    root->AddComponent<Settled>()->run = &run;
     e.CreateObject("remover")->AddComponent<SelfRemover>()->run = &run;
     GameObject* pad = e.CreateObject("pad");
     pad->transform.size = {200, 200};
@@ -154,11 +175,12 @@ Played Play(Engine::QuietFrames mode) {
 
 TEST(QuietFramesEngine, EventsFallOnTheSameFramesWithTheSameTimeSums) {
     const Played full = Play(Engine::QuietFrames::Off);
-    ASSERT_EQ(full.events.size(), 12u) << ::testing::PrintToString(full.events);
+    ASSERT_EQ(full.events.size(), 13u) << ::testing::PrintToString(full.events);
     // Nothing scheduled runs in the frame it was scheduled in.
     EXPECT_EQ(full.events.front(), "2: invoke 0 s");
     EXPECT_EQ(full.quietFrames, 0);
     EXPECT_EQ(full.idleCalls, 150);
+    EXPECT_EQ(full.settledAsks, 0) << "nobody asks when quiet frames are off";
 
     for (const auto mode : {Engine::QuietFrames::Note, Engine::QuietFrames::Skip}) {
         SCOPED_TRACE(mode == Engine::QuietFrames::Note ? "noted" : "skipped");
@@ -178,6 +200,9 @@ TEST(QuietFramesEngine, EventsFallOnTheSameFramesWithTheSameTimeSums) {
         EXPECT_EQ(counted, run.quietFrames);
         // The Idle hook runs in every full frame, and in a quiet one only when they are merely noted.
         EXPECT_EQ(run.idleCalls, mode == Engine::QuietFrames::Skip ? 150 - run.quietFrames : 150);
+        // Asked once a run of quiet frames, not every frame.
+        EXPECT_GT(run.settledAsks, 0);
+        EXPECT_LT(run.settledAsks, 40);
     }
 }
 

@@ -50,8 +50,11 @@ public:
     //   Acts     - anything may happen (the default; the frame is a full one);
     //   Animates - it only moves or tints its own objects from time and their state (a pose, a
     //              fade, a layout): it still runs in a quiet frame, with the same calls;
-    //   Idle     - its hook provably does nothing in this frame, so a quiet frame leaves it out.
-    enum class FrameWork { Acts, Animates, Idle };
+    //   Idle     - its hook provably does nothing in this frame, so a quiet frame leaves it out;
+    //   IdleUntilEvent - Idle, and it stays so over the quiet frames that follow: its answer
+    //              reads only what changes in a full frame (game state, never time, input or
+    //              what Animates hooks move), so it is not asked again until a full frame.
+    enum class FrameWork { Acts, Animates, Idle, IdleUntilEvent };
     virtual FrameWork QuietFrameWork() const { return FrameWork::Acts; }
 
     // Pointer routing. A tap goes to the top-most object whose rectangle holds it and that has a

@@ -319,15 +319,29 @@ bool Engine::QuietAhead() {
         return false;
     for (const Component* c : unstarted_)
         if (c->isActiveAndEnabled()) return false;
-    // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame.
+    // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame; after
+    // a quiet frame, those that answered IdleUntilEvent are not asked again.
+    const bool continuing = lastFrameQuiet_ && quietPlanSweeps_ == hookListSweeps_;
+    quietPlanSweeps_ = hookListSweeps_;
     for (auto [list, plan] : {std::pair{&updaters_, &quietUpdates_}, std::pair{&guis_, &quietGuis_}}) {
-        plan->assign(list->size(), false);
+        if (continuing)
+            plan->resize(list->size(), kQuietSkip);
+        else
+            plan->assign(list->size(), kQuietSkip);
         for (size_t i = 0; i < list->size(); ++i) {
             const Component* c = (*list)[i];
-            if (!Runs(c)) continue;
-            const Component::FrameWork w = c->QuietFrameWork();
-            if (w == Component::FrameWork::Acts) return false;
-            (*plan)[i] = w == Component::FrameWork::Animates;
+            uint8_t& p = (*plan)[i];
+            if (!Runs(c)) {
+                p = kQuietSkip;
+                continue;
+            }
+            if (p == kQuietSkipRun) continue;
+            switch (c->QuietFrameWork()) {
+                case Component::FrameWork::Acts: return false;
+                case Component::FrameWork::Animates: p = kQuietRun; break;
+                case Component::FrameWork::Idle: p = kQuietSkip; break;
+                case Component::FrameWork::IdleUntilEvent: p = kQuietSkipRun; break;
+            }
         }
     }
     return !scheduler_.AnyDue() && !tweens_.AnyEnding(time_);
@@ -338,7 +352,7 @@ void Engine::RunQuietFrame() {
     // Animates components touch nothing a hook's answer reads, so the answers still hold.
     size_t count = std::min(updaters_.size(), quietUpdates_.size());
     for (size_t i = 0; i < count; ++i)
-        if (quietUpdates_[i] && Runs(updaters_[i])) updaters_[i]->Update();
+        if (quietUpdates_[i] == kQuietRun && Runs(updaters_[i])) updaters_[i]->Update();
     if (!tweens_.Empty()) tweens_.Step(time_);
     // Nothing was queued when the frame began; a hook or tween callback that queued a
     // destruction or a scene change all the same has it done in this frame, as in a full one.
@@ -346,7 +360,7 @@ void Engine::RunQuietFrame() {
     ApplyPendingScene();
     count = std::min(guis_.size(), quietGuis_.size());
     for (size_t i = 0; i < count; ++i)
-        if (quietGuis_[i] && Runs(guis_[i])) guis_[i]->OnGUI();
+        if (quietGuis_[i] == kQuietRun && Runs(guis_[i])) guis_[i]->OnGUI();
     if (hookListsDirty_) SweepHookLists();
 }
 
@@ -408,6 +422,7 @@ void Engine::SweepHookLists() {
     guis_.erase(std::remove(guis_.begin(), guis_.end(), nullptr), guis_.end());
     for (size_t i = 0; i < guis_.size(); ++i) guis_[i]->guiIndex_ = i;
     hookListsDirty_ = false;
+    ++hookListSweeps_;
 }
 
 void Engine::RunDestroyQueue() {

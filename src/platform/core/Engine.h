@@ -191,7 +191,12 @@ private:
     Ref<GameObject> pointerDownTarget_;
     QuietFrames quietMode_ = QuietFrames::Off;
     bool lastFrameQuiet_ = false;
-    std::vector<bool> quietUpdates_, quietGuis_;  // per hook list entry: runs in the quiet frame
+    // Per hook list entry, the last quiet answer: kQuietSkip, kQuietRun (Animates) or
+    // kQuietSkipRun (IdleUntilEvent: not asked again while the frames stay quiet).
+    enum : uint8_t { kQuietSkip, kQuietRun, kQuietSkipRun };
+    std::vector<uint8_t> quietUpdates_, quietGuis_;
+    uint64_t hookListSweeps_ = 0;  // the lists' slots move at a sweep: the answers by slot no longer hold
+    uint64_t quietPlanSweeps_ = 0;
     long quietFrameCount_ = 0;
     Engine* previousCurrent_ = nullptr;
 };
