@@ -19,7 +19,10 @@ run() {
   local args=(-max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10
               -artifact_prefix="$root/findings/$t/" -print_final_stats=1)
   if [ "$jobs" -gt 1 ]; then args+=(-jobs="$jobs" -workers="$jobs"); fi
-  (cd "$root" && ./fuzz_"$t" "work/$t" "${args[@]}") > "$root/$t.log" 2>&1
+  # With several jobs libFuzzer writes each job's log as fuzz-<n>.log in the folder it runs in:
+  # one folder per target, so targets run one after another do not overwrite each other's.
+  rm -rf "$root/logs/$t" && mkdir -p "$root/logs/$t"
+  (cd "$root/logs/$t" && "$root/fuzz_$t" "$root/work/$t" "${args[@]}") > "$root/$t.log" 2>&1
   echo $? > "$root/$t.rc"
 }
 for t in "${targets[@]}"; do
@@ -29,9 +32,11 @@ wait
 status=0
 total=0
 for t in "${targets[@]}"; do
-  # With several jobs each writes its own log (fuzz-<n>.log); sum their final counts.
-  n=$(cat "$root/$t.log" "$root"/fuzz-*.log 2>/dev/null | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END {print s+0}')
-  [ "$jobs" -gt 1 ] && rm -f "$root"/fuzz-*.log
+  # One log, or one per job (fuzz-<n>.log, which the parent's log repeats as each job ends):
+  # sum the final counts of each run once.
+  logs=("$root/$t.log")
+  [ "$jobs" -gt 1 ] && logs=("$root/logs/$t"/fuzz-*.log)
+  n=$(cat "${logs[@]}" 2>/dev/null | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END {print s+0}')
   findings=$(find "$root/findings/$t" -type f | wc -l)
   rc=$(cat "$root/$t.rc")
   printf '%-16s %12d executions  %d finding(s)  exit %s\n' "$t" "$n" "$findings" "$rc"

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/DataDir.h"
 #include "platform/io/DataDirLock.h"
+#include "platform/io/FileRead.h"
 #include "scenes/BackgroundPause.h"
 #include "scenes/Scenes.h"
 #include "sim/ScreenJson.h"
@@ -91,10 +92,7 @@ int StageOfLevel(const std::string& assetsRoot, int level) {
     for (int stage = 1; stage <= 99; ++stage) {
         const std::string path = assetsRoot + "/Levels/Stage_" + std::to_string(stage) + "/Level_" +
                                  std::to_string(level) + ".json";
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fclose(f);
-            return stage;
-        }
+        if (FileExists(path)) return stage;  // a regular file: opening a FIFO would wait
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -225,11 +226,11 @@ void Card::Attack(Ref<Card> _card, bool x2) {
             case CardType::SHIELD:
                 // The doubling reaches only the attacks: a shield completed with the wild card
                 // rises by its value once.
-                gc->SetPlayerShieldLevel(gc->playerShieldLevel() + v);
+                gc->SetPlayerShieldLevel(SaturatingAdd(gc->playerShieldLevel(), v));
                 GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::HP:
-                gc->SetHp(gc->hp() + v);
+                gc->SetHp(SaturatingAdd(gc->hp(), v));  // card values come from an editable save
                 GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::WARRIOR1:

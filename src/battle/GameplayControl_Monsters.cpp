@@ -1,6 +1,7 @@
 // Monster creation, the board damage figure, and the level's time and turn limits.
 #include <fmt/format.h>
 
+#include <limits>
 #include <string>
 
 #include "battle/GameplayControl.h"
@@ -33,7 +34,11 @@ TierRanges RangesOf(EnemieTiers tier) {
 
 // The hit points a percent of the board's damage gives: truncate(D / 100 x percent).
 int HpOf(int boardDamage, int percent) {
-    return static_cast<int>(static_cast<float>(boardDamage) / 100.0f * static_cast<float>(percent));
+    const float hp = static_cast<float>(boardDamage) / 100.0f * static_cast<float>(percent);
+    // A boss's percent is above 100: with the attacks of an edited save the figure passes the
+    // int range, where the conversion would be undefined (and came out as a negative hp).
+    if (hp >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(hp);
 }
 
 void Show(const Ref<GameObject>& object, bool shown) {
@@ -147,7 +152,8 @@ int GameplayControl::GameTimerTotal() {
     ReseedFromLevelAndRound();
     if (!levelData || round >= static_cast<int>(levelData->enemies.size())) return 0;
     const EnemieTiers tier = levelData->enemies[static_cast<size_t>(round)].enemieTiers;
-    int sum = 0;
+    // In 64 bits: each monster's hit points may already be at the int limit (an edited save).
+    int64_t sum = 0;
     for (size_t i = 0; i < levelData->enemies.size(); ++i)
         sum += HpOf(CurrentBoardTotalDamage(), DrawTierPercent(tier));
     float seconds = static_cast<float>(sum) * 10.0f * 0.5f;
@@ -159,7 +165,7 @@ int GameplayControl::GameMovesTotal() {
     ReseedFromLevelAndRound();
     if (!levelData || round >= static_cast<int>(levelData->enemies.size())) return 0;
     const EnemieTiers tier = levelData->enemies[static_cast<size_t>(round)].enemieTiers;
-    int sum = 0;
+    int64_t sum = 0;
     for (size_t i = 0; i < levelData->enemies.size(); ++i)
         sum += HpOf(CurrentBoardTotalDamage(), DrawTierPercent(tier));
     float moves = 5.0f + 0.85f * static_cast<float>(sum);

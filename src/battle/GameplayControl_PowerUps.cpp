@@ -9,6 +9,7 @@
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -123,10 +124,11 @@ void GameplayControl::InstantKill() {
 void GameplayControl::ManagePowerUps(int id, int amount) {
     GameSaveData& save = GameManager::gameSaveData;
     switch (id) {
-        case 1: save.peak += amount; break;
-        case 2: save.match += amount; break;
-        case 3: save.heal += amount; break;
-        case 4: save.kill += amount; break;
+        // Held to int: the stocks come from an editable save.
+        case 1: save.peak = SaturatingAdd(save.peak, amount); break;
+        case 2: save.match = SaturatingAdd(save.match, amount); break;
+        case 3: save.heal = SaturatingAdd(save.heal, amount); break;
+        case 4: save.kill = SaturatingAdd(save.kill, amount); break;
         default: break;
     }
     GameManager::SaveGameData();

@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -159,7 +160,8 @@ void Character::Attack(int _dmg, bool x2, bool targetIsMonster) {
         const std::array<int, 3> defences{OutfitDefence(GameManager::characterData.warrior.outfit),
                                           OutfitDefence(GameManager::characterData.archer.outfit),
                                           OutfitDefence(GameManager::characterData.axeman.outfit)};
-        const int defence = defences[0] + defences[1] + defences[2];
+        // Held to int: the outfits' defences come from an editable save.
+        const int defence = SaturatingAdd(SaturatingAdd(defences[0], defences[1]), defences[2]);
         const float factor = 1.0f + static_cast<float>(defence) / -100.0f;
         const int damage = RoundHalfEven(factor * static_cast<float>(_dmg));
         Log::Write(fmt::format("Int Enemy Damange = {} || Float Enemy Damage =  || Defence = {} || {} || {} || {}",
@@ -191,11 +193,12 @@ void Character::Attack(int _dmg, bool x2, bool targetIsMonster) {
             break;
     }
     PlaySfx(attackSFX);
-    const int total = _dmg + bonus;
+    // Attacks and weapon bonuses come from an editable save: held to int, never wrapped.
+    const int total = SaturatingAdd(_dmg, bonus);
     if (weaponData) RollWeaponStatus(*weaponData);
     if (!gc || gc->monsterHp() <= 0) return;
     const bool crit = DrawCritical();
-    StartCoroutine(TakeDmgMonster(x2 ? total * 2 : total, crit), "TakeDmgMonster");
+    StartCoroutine(TakeDmgMonster(x2 ? SaturatingAdd(total, total) : total, crit), "TakeDmgMonster");
 }
 
 void Character::AllAttack(int _dmg, bool x2, bool /*targetIsMonster*/) {
@@ -204,11 +207,12 @@ void Character::AllAttack(int _dmg, bool x2, bool /*targetIsMonster*/) {
     PlaySfx(attackSFX);
     SetAnimatorBool(kind == CharacterType::Archer ? "SimpleBowShot" : "Slash", true);
     if (weaponData) RollWeaponStatus(*weaponData);
-    const int sum = _dmg + WarriorBonusAttack() + ArcherBonusAttack() + AxemanBonusAttack();
+    const int sum = SaturatingAdd(SaturatingAdd(_dmg, WarriorBonusAttack()),
+                                  SaturatingAdd(ArcherBonusAttack(), AxemanBonusAttack()));
     GameplayControl* gc = GameplayControl::instance.get();
     if (gc && gc->monsterHp() > 0) {
         const bool crit = DrawCritical();
-        StartCoroutine(TakeDmgMonsterFromAll(x2 ? sum * 2 : sum, crit), "TakeDmgMonsterFromAll");
+        StartCoroutine(TakeDmgMonsterFromAll(x2 ? SaturatingAdd(sum, sum) : sum, crit), "TakeDmgMonsterFromAll");
     }
 }
 

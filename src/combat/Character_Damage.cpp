@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -41,7 +42,7 @@ void LandHitOnMonster(GameplayControl& gc, bool crit, int dmg) {
         if (Character* m = gc.monster->characterControl.get()) m->Damage();
     }
     ShowHitNumber(gc, crit, gc.tMonsterHp, dmg);
-    gc.SetMonsterHp(gc.monsterHp() - dmg);
+    gc.SetMonsterHp(SaturatingSub(gc.monsterHp(), dmg));
 }
 
 // A hero's hit still on its way when the battle was lost waits for a continue (or goes with the
@@ -57,7 +58,7 @@ Routine WaitWhileLost() {
 int Character::CriticalDamage(int _dmg, bool crit) {
     if (!crit) return _dmg;
     const int dmg = RoundHalfEven(static_cast<float>(_dmg) * 1.2f);
-    return dmg == _dmg ? _dmg + 1 : dmg;
+    return dmg == _dmg ? SaturatingAdd(_dmg, 1) : dmg;
 }
 
 void Character::Damage() {
@@ -120,7 +121,7 @@ Routine Character::TakeDmgPlayer(int _dmg, bool crit) {
         for (const Ref<Character>* hero : {&gc->warrior, &gc->archer, &gc->mage})
             if (Character* h = hero->get()) h->Damage();
         ShowHitNumber(*gc, crit, gc->tHp, dmg);
-        gc->SetHp(gc->hp() - dmg);
+        gc->SetHp(SaturatingSub(gc->hp(), dmg));
         GameManager::gameState = GameState::PLAYING;
     } else {
         // The shield takes the whole hit, whatever its size; a critical makes no difference.

@@ -1,5 +1,6 @@
 #include "combat/WinPopupControl.h"
 
+#include <cstdint>
 #include <string>
 
 #include "battle/GameplayControl.h"
@@ -41,7 +42,8 @@ void WinPopupControl::InitStar() {
     const int full = GameManager::gameSaveData.playerHP;
     GameplayControl* battle = GameplayControl::instance.get();
     const int h = battle ? battle->hp() : 0;
-    if (h >= (2 * full) / 3) {
+    // In 64 bits: the full hit points come from an editable save.
+    if (h >= (int64_t{2} * full) / 3) {
         star = 3;
     } else if (h >= full / 3) {
         star = 2;

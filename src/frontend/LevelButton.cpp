@@ -1,6 +1,7 @@
 #include "frontend/LevelButton.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
@@ -55,11 +57,12 @@ int LevelButton::CoinsAmount() {
     const CardAtkData& t = GameManager::cardAtkData;
     const std::array<const CardData*, 9> heroCards{&t.WARRIOR1, &t.WARRIOR2, &t.WARRIOR3, &t.ARCHER1, &t.ARCHER2,
                                                    &t.ARCHER3,  &t.MAGE1,    &t.MAGE2,    &t.MAGE3};
-    int sum = 0;
+    // In 64 bits and held to int: the costs come from an editable save.
+    int64_t sum = 0;
     for (const CardData* card : heroCards) sum += card->cost;
-    const int average = sum / 9;
+    const auto average = static_cast<int>(sum / 9);
     const float tens = static_cast<float>(average) * 1.15f / 10.0f;
-    return 10 * RoundHalfEven(tens);
+    return ClampToInt32(int64_t{10} * RoundHalfEven(tens));
 }
 
 void LevelButton::LoadData(int levelNumber) {

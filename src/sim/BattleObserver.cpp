@@ -42,11 +42,11 @@ void BattleObserver::AfterFrame(const GameplayControl& gc) {
             lastMonsterHp_ = gc.monsterHp();
         }
     } else if (monster_) {
-        if (gc.monsterHp() < lastMonsterHp_) report_.damageDealt += lastMonsterHp_ - gc.monsterHp();
+        if (gc.monsterHp() < lastMonsterHp_) report_.damageDealt += int64_t{lastMonsterHp_} - gc.monsterHp();
         lastMonsterHp_ = gc.monsterHp();
     }
 
-    if (lastHp_ >= 0 && gc.hp() < lastHp_) report_.damageTaken += lastHp_ - gc.hp();
+    if (lastHp_ >= 0 && gc.hp() < lastHp_) report_.damageTaken += int64_t{lastHp_} - gc.hp();
     lastHp_ = gc.hp();
 
     // Pairs completed: cards of the board that turned to the matched side this frame (two for

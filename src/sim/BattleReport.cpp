@@ -100,8 +100,8 @@ BattleReport BattleReport::FromJson(const nlohmann::ordered_json& j, double exac
         r.monsters.push_back({m.at("hp").get<int>(), m.at("atk").get<int>(), m.at("turn").get<int>(),
                               TierNamed(m.at("tier").get<std::string>()),
                               SpecialNamed(m.at("special").get<std::string>())});
-    r.damageDealt = j.at("damage_dealt").get<int>();
-    r.damageTaken = j.at("damage_taken").get<int>();
+    r.damageDealt = j.at("damage_dealt").get<int64_t>();
+    r.damageTaken = j.at("damage_taken").get<int64_t>();
     r.specialsUsed = j.at("specials_used").get<int>();
     r.continues = j.at("continues").get<int>();
     r.continuesByVideo = j.at("continues_by_video").get<int>();

@@ -30,8 +30,8 @@ struct BattleReport {
     int matches = 0;
     int mismatches = 0;
     std::vector<MonsterReport> monsters;
-    int damageDealt = 0;
-    int damageTaken = 0;
+    int64_t damageDealt = 0;  // totals over a battle: an edited save's hits pass the int range
+    int64_t damageTaken = 0;
     int specialsUsed = 0;
     int continues = 0;
     int continuesByVideo = 0;  // of `continues`, those paid by watching a video

@@ -57,6 +57,26 @@ TEST_F(EditedSaveTest, BalancesHitPointsAndAttacksSaturateInsteadOfWrapping) {
     }
 }
 
+TEST_F(EditedSaveTest, MonstersKeepPositiveHitPointsWhenTheBoardDamageIsAtTheLimit) {
+    // A monster's hit points are the board's damage times a percent of up to 149: past the int
+    // range they hold at its top instead of converting to a negative figure (a monster that
+    // could never die, so the battle hung).
+    GameManager::LoadAllRecords();
+    CardAtkData& cards = GameManager::cardAtkData;
+    for (CardData* c : {&cards.WARRIOR1, &cards.WARRIOR2, &cards.WARRIOR3, &cards.ARCHER1, &cards.ARCHER2,
+                        &cards.ARCHER3, &cards.MAGE1, &cards.MAGE2, &cards.MAGE3, &cards.ALLATTACK})
+        c->attack = INT32_MAX;
+    int atTheTop = 0;
+    for (int level = 2; level <= 12; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_TRUE(StartLevel(level));
+        ASSERT_TRUE(gc().monster);
+        EXPECT_GT(gc().monster->hp, 0);
+        atTheTop += gc().monster->hp == INT32_MAX;
+    }
+    EXPECT_GT(atTheTop, 0) << "some monster drew a percent above 100, so the limit was reached";
+}
+
 TEST_F(EditedSaveTest, OutfitShieldsAddUpToTheLimit) {
     GameManager::LoadAllRecords();
     Characters& heroes = GameManager::characterData;

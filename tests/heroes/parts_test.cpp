@@ -1,5 +1,6 @@
 // The armour-set list holder and the fixed-set figure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,16 @@ TEST_F(UnreadablePartsTest, UnreadableListStaysEmptyIsLoggedAndFixedFiguresKeepT
     }
     ASSERT_TRUE(parts->ReadArmourSets());
     EXPECT_EQ(parts->armourSets, (std::vector<std::string>{"Rags1", "Robe", "", "GoldLion"}));
+
+    // A FIFO in its place (read afresh, by new resources) is refused at once, never waited on
+    // for a writer.
+    const std::string list = dir().path() + "/Assets/Resources/ArmourSets.txt";
+    std::filesystem::remove(list);
+    ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+    engine().SetResources(std::make_unique<Resources>(dir().path()));
+    LogCapture fifoLog;
+    EXPECT_FALSE(parts->ReadArmourSets());
+    EXPECT_TRUE(fifoLog.Contains("ArmourSets.txt could not be read"));
 }
 
 TEST_F(UnreadablePartsTest, AnUnexpectedHeroKindDressesNothing) {

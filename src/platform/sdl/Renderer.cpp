@@ -103,6 +103,7 @@ void Renderer::Fill(float x, float y, float w, float h, Color c, const Placement
 }
 
 void Renderer::Draw(const Engine& engine, const Rect* focus) {
+    texts_->BeginFrame(engine.time().frameCount);
     UpdateViewport();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -155,6 +156,7 @@ void Renderer::Draw(const Engine& engine, const Rect* focus) {
                      [](const Overlay* a, const Overlay* b) { return a->drawDepth > b->drawDepth; });
     for (const Overlay* ov : overlays_) DrawOverlay(engine, *ov);
     texts_->EndFrame(engine.time().frameCount);
+    textures_->EndFrame();
 }
 
 void Renderer::DrawSelectedMark(const Placement& p) {

@@ -138,7 +138,10 @@ bool TextCache::Get(const std::string& text, FontFace face, int pixelSize, bool 
 
 void TextCache::EndFrame(long frame, long keepFrames) {
     frame_ = frame;
-    if (frame % 60 != 0) return;
+    // About once a second of frames. Not on multiples of 60: a still screen is drawn only when
+    // something changes, so such a frame may never be drawn and nothing would ever be dropped.
+    if (frame - lastSweep_ < 60) return;
+    lastSweep_ = frame;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame - it->second.lastUsed > keepFrames) {
             if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);

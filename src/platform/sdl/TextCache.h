@@ -32,6 +32,8 @@ public:
     };
     // False when nothing can be drawn (empty text, no font).
     bool Get(const std::string& text, FontFace face, int pixelSize, bool outline, TextAlign align, Label& out);
+    // Frame `frame` is being drawn: labels got from now on are stamped with it.
+    void BeginFrame(long frame) { frame_ = frame; }
     // Drops labels unused since `frame - keepFrames`.
     void EndFrame(long frame, long keepFrames = 300);
     size_t LabelCount() const { return labels_.size(); }
@@ -52,6 +54,7 @@ private:
     std::map<int, std::string> files_;
     std::map<LabelKey, Entry> labels_;
     long frame_ = 0;
+    long lastSweep_ = 0;
     bool ttfReady_ = false;
     bool reportedNoFont_[3] = {false, false, false};
 };

@@ -3,14 +3,34 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
 
 TextureCache::~TextureCache() {
-    for (auto& [path, tex] : textures_)
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [path, e] : textures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+void TextureCache::EndFrame() {
+    const long drawn = draw_++;
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<long, std::string>> idle;
+    for (const auto& [path, e] : textures_)
+        if (e.texture && e.lastUsed != drawn) idle.emplace_back(e.lastUsed, path);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, path] : idle) {
+        if (bytes_ <= budget_) break;
+        auto it = textures_.find(path);
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        textures_.erase(it);
+    }
 }
 
 void TextureCache::ReportOnce(const std::string& key, const std::string& line) {
@@ -32,20 +52,25 @@ bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Res
     }
     auto it = textures_.find(sprite.sheet);
     if (it == textures_.end()) {
-        SDL_Texture* tex = nullptr;
+        Entry e;
         if (SDL_Surface* surface = IMG_Load(sheet->imageFile.c_str())) {
-            tex = SDL_CreateTextureFromSurface(renderer_, surface);
+            e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            e.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
             SDL_FreeSurface(surface);
         }
-        if (tex)
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        else
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            bytes_ += e.bytes;
+        } else {
+            e.bytes = 0;
             ReportOnce(sprite.sheet, "picture '" + sprite.sheet + "' could not be loaded from '" + sheet->imageFile +
                                          "': " + SDL_GetError());
-        it = textures_.emplace(sprite.sheet, tex).first;
+        }
+        it = textures_.emplace(sprite.sheet, e).first;
     }
-    if (!it->second) return false;
-    out.texture = it->second;
+    it->second.lastUsed = draw_;
+    if (!it->second.texture) return false;
+    out.texture = it->second.texture;
     out.info = &sheet->sprites[static_cast<size_t>(sprite.index)];
     return true;
 }
