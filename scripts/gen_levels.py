@@ -74,6 +74,10 @@ def read_levels(path, templates):
                 enemies.append({"enemyTemplate": template, "special": special, "enemieTiers": tier})
             if boss == "yes" and not any(e["enemieTiers"] == "boss" for e in enemies):
                 fail(f"{where}: a boss level needs a boss-tier monster")
+            # Damage over time on the party is what stalls players in the campaign runs.
+            over_time = [e for e in enemies if e["special"] in ("Poison", "Bleeding", "Wither")]
+            if boss != "yes" and len(over_time) > 1:
+                fail(f"{where}: a level other than a boss level carries at most one of Poison, Bleeding, Wither")
             rows.append({"level": level, "stage": stage, "bossLevel": boss == "yes", "gameMode": mode,
                          "enemies": enemies})
     return rows

@@ -66,7 +66,8 @@ TEST(LevelDataTest, MissingOrBrokenResourceYieldsNoRecordAndALogLine) {
 
 // The shipped road: the stage list, and every level record of every stage in its stage's folder,
 // numbered on without gaps, with registered monsters that have their art, each stage ending in a
-// boss level, and the specials brought in one new one a level.
+// boss level, the specials brought in one new one a level, and damage over time on the party from
+// at most one monster of a level other than a boss level.
 TEST(LevelDataTest, EveryShippedLevelIsAValidRecordInItsStageFolder) {
     Resources res(LUMORA_TEST_ASSETS_DIR);
     const std::vector<StageData> stages = StageData::LoadAll(res);
@@ -91,7 +92,7 @@ TEST(LevelDataTest, EveryShippedLevelIsAValidRecordInItsStageFolder) {
                 }
             }
             bool bossTier = false;
-            int newSpecials = 0;
+            int newSpecials = 0, overTime = 0;
             for (const auto& e : data->enemies) {
                 bool known = false;
                 for (const char* n : MonsterTemplates::kNames) known = known || e.enemyTemplate.name == n;
@@ -101,6 +102,11 @@ TEST(LevelDataTest, EveryShippedLevelIsAValidRecordInItsStageFolder) {
                 }
                 bossTier = bossTier || e.enemieTiers == EnemieTiers::boss;
                 if (e.special != Specials::None && met.insert(e.special).second) ++newSpecials;
+                if (e.special == Specials::Poison || e.special == Specials::Bleeding || e.special == Specials::Wither)
+                    ++overTime;
+            }
+            if (!data->bossLevel) {
+                EXPECT_LE(overTime, 1) << "damage over time on the party from one monster at most, but in a boss level";
             }
             EXPECT_LE(newSpecials, 1) << "one new special, so one tutorial, a level";
             EXPECT_EQ(data->bossLevel, bossTier) << "a boss level fights a boss, and only a boss level does";
