@@ -36,11 +36,12 @@ void LoseReason::OnGUI() {
 
 void LoseReason::Arrange() {
     const bool offer = continueGO && continueGO->activeSelf();
-    if (GameObject* p = panel.get()) p->transform.size.y = offer ? 1020.0f : 640.0f;
-    PlaceY(title, offer ? 400.0f : 210.0f);
-    if (Text* t = reasonText.get()) t->gameObject()->transform.localPosition.y = offer ? 305.0f : 110.0f;
-    PlaceY(restartButton, offer ? -300.0f : -200.0f);
-    PlaceY(giveUpButton, offer ? -300.0f : -200.0f);
+    // Without the offer the panel closes up round the title, the reason and the two buttons.
+    if (GameObject* p = panel.get()) p->transform.size.y = offer ? 1020.0f : 540.0f;
+    PlaceY(title, offer ? 400.0f : 170.0f);
+    if (Text* t = reasonText.get()) t->gameObject()->transform.localPosition.y = offer ? 305.0f : 75.0f;
+    PlaceY(restartButton, offer ? -300.0f : -170.0f);
+    PlaceY(giveUpButton, offer ? -300.0f : -170.0f);
 }
 
 }  // namespace lumora

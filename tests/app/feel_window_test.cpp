@@ -214,6 +214,27 @@ TEST_F(FeelWindow, SecondDefeatShowsAShortPanel) {
     Shoot(30, "lose_second_defeat.png", 500);
 }
 
+// Hit points raised past the full value (a potion does it) show as the gold band over the full
+// bar; a first meeting (the turn counter's first count-down) puts its line over the battle band.
+TEST_F(FeelWindow, HitPointsAboveFullAndAFirstMeetingLine) {
+    if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
+    Play(2);
+    engine().settings()->SetInt(FirstBattleTeacher::kTurnCounter.key, 0);
+    gc().SetHp(GameManager::gameSaveData.playerHP + 5);
+    Card* a = nullptr;
+    Card* b = nullptr;
+    for (const auto& r : gc().listCardActive) {
+        if (!a && r->type() == CardType::SHIELD) a = r.get();
+        if (!b && r->type() == CardType::HP) b = r.get();
+    }
+    ASSERT_TRUE(a && b);
+    ClickCard(a, 2);
+    ClickCard(b, 1);
+    FirstBattleTeacher* teacher = engine().Find("FirstBattleTeacher")->GetComponent<FirstBattleTeacher>();
+    ASSERT_TRUE(RunUntil([&] { return teacher->showing() == FirstBattleTeacher::kTurnCounter.text; }, 120));
+    Shoot(20, "hp_above_full_and_first_line.png", 500);
+}
+
 // The desktop menu with its Quit button, Card Upgrades with the card pictures, and level
 // select with a cleared boss level (number, boss marker and its check apart).
 TEST_F(FeelWindow, DesktopMenuCardUpgradesAndBossBadges) {

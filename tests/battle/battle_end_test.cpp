@@ -156,6 +156,12 @@ TEST_F(BattleEndTest, OutOfTurnsDuringTheDeathOfAMonsterThatIsNotTheLastLosesAnd
     EXPECT_FALSE(gc().battleWon());
     EXPECT_FALSE(Shown(gc().winPopup));
     EXPECT_EQ(log().Count("GameOver Activated"), 1);
+    // The popup takes the taps: no card under it turns.
+    Card* under = FindCard(CardType::WARRIOR1);
+    ASSERT_NE(under, nullptr);
+    Tap(under->gameObject());
+    EXPECT_EQ(under->faceType(), CardFaceType::FACE_DOWN);
+    EXPECT_FALSE(gc().choosingCard);
 
     ASSERT_TRUE(Tap(engine().Find("ContinueGemButton")));
     EXPECT_FALSE(gc().battleLost());

@@ -3,6 +3,7 @@
 // the full bar; one banner at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -104,9 +105,15 @@ TEST_F(ReadoutsTest, SecondDefeatShowsAShortPanelWithoutTheOffer) {
         lowest = std::min(lowest, r.y);
         highest = std::max(highest, r.y + r.h);
     }
-    // The contents fill the panel: less than 90 units of margin at either end.
+    // The contents fill the panel: less than 90 units of margin at either end, and no wide
+    // empty band between the reason and the buttons.
     EXPECT_LT(lowest - p.y, 90.0f);
     EXPECT_LT(p.y + p.h - highest, 90.0f);
+    const Rect why = engine().Find("LosePopup")->FindChild("ReasonText")->WorldRect();
+    const Rect restart = engine().Find("LosePopup")->FindChild("RestartButton")->WorldRect();
+    const float gap = std::max(why.y - (restart.y + restart.h), restart.y - (why.y + why.h));
+    EXPECT_GT(gap, 20.0f);
+    EXPECT_LT(gap, 160.0f);
 }
 
 struct ModeCase {

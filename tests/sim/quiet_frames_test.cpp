@@ -1,7 +1,7 @@
 // Quiet frames stepped cheaply change nothing: over a table of battles that covers every mode,
-// every monster special, each of the four power-ups and both kinds of continue, the battle played with quiet
-// frames skipped gives the same report, the same log lines and the same state hash after
-// every eventful frame as the battle stepped frame by frame in full.
+// every monster special, each of the four power-ups and both kinds of continue, the battle
+// played with quiet frames skipped gives the same report, the same log lines and the same state
+// hash after every eventful frame as the battle stepped frame by frame in full.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "combat/LevelData.h"
+#include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
-#include "data/GameManager.h"
 #include "sim/BattleRunner.h"
 #include "sim/RememberingStrategy.h"
 #include "support/TempDir.h"
@@ -23,8 +23,9 @@ namespace {
 
 // Plays with a poor memory (half of what it saw forgotten each turn, so the party gets hurt) and
 // spends one of each power-up along the way: the reveal with no card up, the next card with one
-// up, the potion once hurt, the kill once the others are spent. No shipped strategy reaches for the reveal, and each power-up starts timers of its
-// own (a real-time button lock, the reveal's flips back, a death) that must meet quiet frames.
+// up, the potion once hurt, the kill once the others are spent. No shipped strategy reaches for
+// the reveal, and each power-up starts timers of its own (a real-time button lock, the reveal's
+// flips back, a death) that must meet quiet frames.
 class SpendsEachPowerUp final : public RememberingStrategy {
 public:
     explicit SpendsEachPowerUp(int32_t seed) : RememberingStrategy(seed, 0.5, false) {}
@@ -116,9 +117,15 @@ TEST_P(QuietFrames, SkippingThemGivesTheSameBattle) {
     EXPECT_GT(skipping.report.quietFrames * 2, skipping.report.frames);
     EXPECT_TRUE(skipping.report.invariantViolations.empty()) << skipping.report.invariantViolations.front();
     EXPECT_EQ(plain.report.outcome, c.outcome);
-    if (c.everyPowerUp) EXPECT_EQ(plain.report.powerUpsUsed, 4);
-    if (c.gemContinue) EXPECT_GT(plain.report.continues - plain.report.continuesByVideo, 0);
-    if (c.videoContinue) EXPECT_GT(plain.report.continuesByVideo, 0);
+    if (c.everyPowerUp) {
+        EXPECT_EQ(plain.report.powerUpsUsed, 4);
+    }
+    if (c.gemContinue) {
+        EXPECT_GT(plain.report.continues - plain.report.continuesByVideo, 0);
+    }
+    if (c.videoContinue) {
+        EXPECT_GT(plain.report.continuesByVideo, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuietFrames, ::testing::ValuesIn(kCases),
@@ -157,18 +164,21 @@ TEST(CheckSkip, ReportsADifferenceOfStateAndNothingElse) {
         setup.dataDir = dir.path();
         setup.assetsRoot = LUMORA_TEST_ASSETS_DIR;
         setup.checkSkip = true;
-        if (liar) setup.afterSceneLoad = [](Engine& e) { e.CreateObject("Liar")->AddComponent<ClaimsIdleButMoves>(); };
+        if (liar)
+            setup.afterSceneLoad = [](Engine& e) { e.CreateObject("Liar")->AddComponent<ClaimsIdleButMoves>(); };
         const BattleReport report = RunBattle(setup);
         EXPECT_EQ(report.outcome, "win");
         std::vector<std::string> checks;
         for (const std::string& v : report.invariantViolations)
             if (v.starts_with("skip-check:")) checks.push_back(v);
-        EXPECT_EQ(report.invariantViolations.size(), checks.size()) << ::testing::PrintToString(report.invariantViolations);
+        EXPECT_EQ(report.invariantViolations.size(), checks.size())
+            << ::testing::PrintToString(report.invariantViolations);
         if (!liar) {
             EXPECT_TRUE(checks.empty()) << ::testing::PrintToString(checks);
         } else {
             ASSERT_FALSE(checks.empty());
-            EXPECT_TRUE(checks.front().starts_with("skip-check: the game's state differs from frame ")) << checks.front();
+            EXPECT_TRUE(checks.front().starts_with("skip-check: the game's state differs from frame "))
+                << checks.front();
         }
     }
 }

@@ -229,8 +229,8 @@ bool SdlApp::Open(std::string* error) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
 
-    SDL_RendererInfo info;
 #ifndef __EMSCRIPTEN__  // WebGL has no queue to wait for: a glFinish there only stalls the page
+    SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 #endif
@@ -384,7 +384,7 @@ void SdlApp::SetFullscreen(bool on) {
 
 void SdlApp::Frame(bool capture) {
     if (!window_) return;
-    const auto began = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto began = std::chrono::steady_clock::now();  // paces the desktop loop only
     if (options_.fixedFrameSeconds > 0 && presented_) manualClock_.Advance(options_.fixedFrameSeconds);
     PumpEvents();
     engine_->Step();
