@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/FirstBattleTeacher.h"
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
+#include "platform/io/Settings.h"
 #include "scenes/Scenes.h"
 #include "support/GameWindowFixture.h"
 
@@ -50,6 +52,12 @@ TEST_F(StageScreens, EveryStageHasItsOwnPageAndBattleGround) {
     GameManager::gameSaveData.maxLevel = 120;
     GameManager::gameSaveData.coin = 48200;
     GameManager::SaveGameData();
+    // Such a player has had the first battle's lessons: no lesson line over the land.
+    for (const FirstBattleTeacher::Lesson& l :
+         {FirstBattleTeacher::kPairPointer, FirstBattleTeacher::kTurnCounter, FirstBattleTeacher::kShield,
+          FirstBattleTeacher::kReveal, FirstBattleTeacher::kNextCard, FirstBattleTeacher::kPotion,
+          FirstBattleTeacher::kKill, FirstBattleTeacher::kStatus, FirstBattleTeacher::kStars})
+        engine().settings()->SetInt(l.key, 1);
 
     // A level of each stage that fights one of the stage's own new monsters (the first stage's
     // own folk for stage 1).
