@@ -6,6 +6,7 @@
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Digest.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,103 +17,85 @@ namespace lumora::sim {
 
 namespace {
 
-// FNV-1a, 64 bits.
-class Digest {
+// The state's own value types, field by field (their padding bytes are not part of the state).
+class StateDigest : public lumora::Digest {
 public:
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) {
-            h_ ^= b[i];
-            h_ *= 1099511628211ULL;
-        }
+    using lumora::Digest::Add;
+    void Add(const Vec3& v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
     }
-    template <typename T>
-    void Value(const T& v) {
-        Bytes(&v, sizeof v);
+    void Add(const Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
     }
-    void Str(const std::string& s) {
-        Value(s.size());
-        Bytes(s.data(), s.size());
-    }
-    void Vec(const Vec3& v) {
-        Value(v.x);
-        Value(v.y);
-        Value(v.z);
-    }
-    void Tint(const Color& c) {
-        Value(c.r);
-        Value(c.g);
-        Value(c.b);
-        Value(c.a);
-    }
-    uint64_t value() const { return h_; }
-
-private:
-    uint64_t h_ = 14695981039346656037ULL;
 };
 
-void HashObject(Digest& d, const GameObject& o) {
-    d.Str(o.name);
-    d.Value(o.activeSelf());
-    d.Vec(o.transform.localPosition);
-    d.Vec(o.transform.localScale);
-    d.Value(o.transform.size.x);
-    d.Value(o.transform.size.y);
+void HashObject(StateDigest& d, const GameObject& o) {
+    d.Add(o.name);
+    d.Add(o.activeSelf());
+    d.Add(o.transform.localPosition);
+    d.Add(o.transform.localScale);
+    d.Add(o.transform.size.x);
+    d.Add(o.transform.size.y);
     for (const auto& c : o.components()) {
         const Component* comp = c.get();
-        d.Value(comp->enabled);
+        d.Add(comp->enabled);
         if (const auto* i = dynamic_cast<const Image*>(comp)) {
-            d.Str(i->sprite.sheet);
-            d.Value(i->sprite.index);
-            d.Tint(i->color);
-            d.Value(i->fillAmount);
+            d.Add(i->sprite.sheet);
+            d.Add(i->sprite.index);
+            d.Add(i->color);
+            d.Add(i->fillAmount);
         } else if (const auto* t = dynamic_cast<const Text*>(comp)) {
-            d.Str(t->text);
-            d.Tint(t->color);
+            d.Add(t->text);
+            d.Add(t->color);
         } else if (const auto* a = dynamic_cast<const Animator*>(comp)) {
-            d.Str(a->currentState());
-            d.Value(a->stateTime());
+            d.Add(a->currentState());
+            d.Add(a->stateTime());
         } else if (const auto* b = dynamic_cast<const Button*>(comp)) {
-            d.Value(b->interactable);
+            d.Add(b->interactable);
         } else if (const auto* s = dynamic_cast<const Slider*>(comp)) {
-            d.Value(s->value());
-            d.Value(s->maxValue());
+            d.Add(s->value());
+            d.Add(s->maxValue());
         }
     }
-    d.Value(o.children().size());
+    d.Add(o.children().size());
     for (const auto& ch : o.children()) HashObject(d, *ch);
 }
 
 }  // namespace
 
 uint64_t GameStateHash(const Engine& engine) {
-    Digest d;
+    StateDigest d;
     const Time& t = engine.time();
-    d.Value(t.time);
-    d.Value(t.realtimeSinceStartup);
-    d.Value(t.deltaTime);
-    d.Value(t.unscaledDeltaTime);
-    d.Value(t.timeScale);
-    d.Value(t.frameCount);
+    d.Add(t.time);
+    d.Add(t.realtimeSinceStartup);
+    d.Add(t.deltaTime);
+    d.Add(t.unscaledDeltaTime);
+    d.Add(t.timeScale);
+    d.Add(t.frameCount);
     Engine& e = const_cast<Engine&>(engine);
     d.Bytes(e.random().state(), 4 * sizeof(uint32_t));
-    d.Value(e.scheduler().RunningCount());
-    for (const std::string& name : e.scheduler().PendingInvokes()) d.Str(name);
-    d.Value(e.tweens().ActiveCount());
-    d.Value(static_cast<int>(GameManager::gameState));
-    d.Value(GameManager::gameSaveData.coin);
-    d.Value(GameManager::gameSaveData.gem);
+    d.Add(e.scheduler().RunningCount());
+    for (const std::string& name : e.scheduler().PendingInvokes()) d.Add(name);
+    d.Add(e.tweens().ActiveCount());
+    d.Add(static_cast<int>(GameManager::gameState));
+    d.Add(GameManager::gameSaveData.coin);
+    d.Add(GameManager::gameSaveData.gem);
     if (const GameplayControl* gc = GameplayControl::instance.get()) {
-        d.Value(gc->hp());
-        d.Value(gc->monsterHp());
-        d.Value(gc->round);
-        d.Value(gc->turnCount());
-        d.Value(gc->canFlipCard);
-        d.Value(gc->listCardActive.size());
-        d.Value(gc->listCardInactive.size());
-        d.Value(gc->listIceCard.size());
+        d.Add(gc->hp());
+        d.Add(gc->monsterHp());
+        d.Add(gc->round);
+        d.Add(gc->turnCount());
+        d.Add(gc->canFlipCard);
+        d.Add(gc->listCardActive.size());
+        d.Add(gc->listCardInactive.size());
+        d.Add(gc->listIceCard.size());
     }
-    d.Value(engine.roots().size());
+    d.Add(engine.roots().size());
     for (const auto& r : engine.roots()) HashObject(d, *r);
     return d.value();
 }

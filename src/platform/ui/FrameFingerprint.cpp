@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/Digest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -18,24 +19,9 @@ namespace lumora {
 
 namespace {
 
-// FNV-1a over the bytes of each value.
-class Digest {
+class FrameDigest : public Digest {
 public:
-    void Bytes(const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) {
-            h_ ^= p[i];
-            h_ *= 1099511628211ull;
-        }
-    }
-    template <typename T>
-    void Add(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-    void Add(const std::string& s) {
-        Add(s.size());
-        Bytes(s.data(), s.size());
-    }
+    using Digest::Add;
     void Add(const Color& c) {
         Add(c.r);
         Add(c.g);
@@ -46,16 +32,12 @@ public:
         Add(s.sheet);
         Add(s.index);
     }
-    uint64_t value() const { return h_; }
-
-private:
-    uint64_t h_ = 1469598103934665603ull;
 };
 
 }  // namespace
 
 uint64_t FrameFingerprint(const Engine& engine, int outputWidth, int outputHeight, const Rect* focus) {
-    Digest d;
+    FrameDigest d;
     // Placement counts in whole pixels of the window (the canvas is letter-boxed into it): an
     // idle bob of a few hundredths of a pixel a frame is drawn once it adds up to a pixel.
     const float k = std::max(std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight), 1e-3f);
