@@ -92,7 +92,8 @@ async function main() {
     // Touch on the phone through menu and level select into level 1.
     await toBattle(phone, 'touch');
     await phone.closeIntro();
-    await phone.waitPlaying(10000);
+    await phone.waitPlaying(20000);
+    await phone.waitDealt(20000);
     const inBattle = await phone.screen();
     check(inBattle.scene === 'scn_play' && inBattle.cards.length > 0, 'level select and level 1 reached by touch (' + inBattle.cards.length + ' cards dealt)');
 

@@ -111,6 +111,12 @@ class GamePage {
     }, { timeout, polling: 50 });
   }
 
+  // The battle's board is dealt a few frames after play starts; false if none came in time.
+  async waitDealt(timeout) {
+    return this.page.waitForFunction(() => Module.lumoraTest.query('screen').cards.length > 0,
+      { timeout, polling: 50 }).then(() => true, () => false);
+  }
+
   // Lets `frames` frames run (scene fades, popups opening).
   async settle(frames = 45) {
     const until = (await this.frames()) + frames;
@@ -150,7 +156,9 @@ class GamePage {
 
   // Level 1's intro, when it is shown, is closed with its button.
   async closeIntro() {
-    const deadline = Date.now() + 6000;
+    // Wall-clock patience for a loaded machine (a CI runner builds beside it): the intro opens
+    // after the level's fade, which takes longer in real time when frames come slowly.
+    const deadline = Date.now() + 20000;
     while (Date.now() < deadline) {
       const close = await this.object('IntroGO/CloseButton');
       if (close.active) {
