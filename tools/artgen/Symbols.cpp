@@ -7,35 +7,7 @@
 namespace lumora::artgen::sym {
 
 namespace {
-// Enters the symbol's 100-unit box for the life of the object.
-class Box {
-public:
-    Box(cairo_t* cr, double cx, double cy, double size, double angle = 0) : cr_(cr) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, angle);
-        cairo_scale(cr, size / 100.0, size / 100.0);
-        cairo_new_path(cr);
-    }
-    ~Box() { cairo_restore(cr_); }
-    Box(const Box&) = delete;
-    Box& operator=(const Box&) = delete;
-
-private:
-    cairo_t* cr_;
-};
-
-constexpr double kW = 4.5; // outline width in box units
-
-// A stroke with a dark casing, for bow limbs, arrows and strings.
-void casedStroke(cairo_t* cr, const Color& c, double width) {
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, width + 2 * kW);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+constexpr double kW = kOutlineWidth;
 } // namespace
 
 void sword(cairo_t* cr, double cx, double cy, double size, const Color& blade, const Color& hilt, double angle) {

@@ -4,10 +4,9 @@
 // and panels all use the same shapes so a symbol means one thing everywhere.
 
 #include "Canvas.h"
+#include "SymbolBox.h"
 
 namespace lumora::artgen::sym {
-
-inline constexpr Color kLine = pal::outline;
 
 void sword(cairo_t* cr, double cx, double cy, double size, const Color& blade, const Color& hilt, double angle = 0);
 void bow(cairo_t* cr, double cx, double cy, double size, const Color& wood, double angle = 0);

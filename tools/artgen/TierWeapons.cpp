@@ -1,42 +1,18 @@
 #include "TierWeapons.h"
 
+#include "SymbolBox.h"
+
 #include <cmath>
 
 namespace lumora::artgen::tiers {
 
 namespace {
 
-constexpr Color kLine = pal::outline;
-constexpr double kW = 4.5;  // outline width in box units
+using sym::Box;
+using sym::kLine;
+constexpr double kW = sym::kOutlineWidth;
 const Color kBlade = Color::hex(0xC9D4E0);
 const Color kHead = Color::hex(0xC0CAD4);
-
-// Enters the weapon's 100-unit box for the life of the object.
-class Box {
-public:
-    Box(cairo_t* cr, double cx, double cy, double size, double angle = 0) : cr_(cr) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, angle);
-        cairo_scale(cr, size / 100.0, size / 100.0);
-        cairo_new_path(cr);
-    }
-    ~Box() { cairo_restore(cr_); }
-    Box(const Box&) = delete;
-    Box& operator=(const Box&) = delete;
-
-private:
-    cairo_t* cr_;
-};
-
-void cased(cairo_t* cr, const Color& c, double width) {
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, width + 2 * kW);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void bladeFill(cairo_t* cr, double halfWidth) {
     setLinear(cr, -halfWidth, 0, halfWidth, 0, kBlade.lighter(0.45), kBlade.darker(0.2));
@@ -118,10 +94,10 @@ void shortBow(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_move_to(cr, 8, -30);
     cairo_curve_to(cr, -26, -22, -26, 22, 8, 30);
-    cased(cr, pal::wood.lighter(0.15), 8);
+    sym::casedStroke(cr, pal::wood.lighter(0.15), 8);
     cairo_move_to(cr, -30, 0);
     cairo_line_to(cr, 28, 0);
-    cased(cr, Color::hex(0xC89B62), 4);
+    sym::casedStroke(cr, Color::hex(0xC89B62), 4);
     polygon(cr, {{40, 0}, {26, -8}, {29, 0}, {26, 8}});
     fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3.5);
 }
@@ -135,12 +111,12 @@ void longbow(cairo_t* cr) {
     cairo_stroke(cr);
     cairo_move_to(cr, 16, -52);
     cairo_curve_to(cr, -18, -40, -18, 40, 16, 52);
-    cased(cr, pal::wood.darker(0.1), 6);
+    sym::casedStroke(cr, pal::wood.darker(0.1), 6);
     roundRect(cr, -7, -8, 9, 16, 3);
     fillStroke(cr, Color::hex(0x3A2A1A), kLine, 3);
     cairo_move_to(cr, -44, 0);
     cairo_line_to(cr, 34, 0);
-    cased(cr, Color::hex(0xC89B62), 3.5);
+    sym::casedStroke(cr, Color::hex(0xC89B62), 3.5);
     polygon(cr, {{50, 0}, {32, -9}, {36, 0}, {32, 9}});
     fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3.5);
     polygon(cr, {{-50, -8}, {-38, -8}, {-32, 0}, {-38, 8}, {-50, 8}, {-44, 0}});
@@ -158,7 +134,7 @@ void warBow(cairo_t* cr) {
     cairo_curve_to(cr, 2, -46, 10, -36, -6, -30);
     cairo_curve_to(cr, -34, -18, -34, 18, -6, 30);
     cairo_curve_to(cr, 10, 36, 2, 46, 14, 48);
-    cased(cr, Color::hex(0x3A2A1A), 9);
+    sym::casedStroke(cr, Color::hex(0x3A2A1A), 9);
     for (double s : {-1.0, 1.0}) {
         polygon(cr, {{14, 48 * s}, {26, 40 * s}, {20, 56 * s}});
         fillStroke(cr, kHead, kLine, 3);
@@ -170,7 +146,7 @@ void warBow(cairo_t* cr) {
         cairo_rotate(cr, a);
         cairo_move_to(cr, -20, 0);
         cairo_line_to(cr, 36, 0);
-        cased(cr, Color::hex(0xC89B62), 3);
+        sym::casedStroke(cr, Color::hex(0xC89B62), 3);
         polygon(cr, {{48, 0}, {34, -7}, {37, 0}, {34, 7}});
         fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3);
         cairo_restore(cr);
