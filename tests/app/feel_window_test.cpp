@@ -55,6 +55,20 @@ protected:
     }
 
     void ClickCard(Card* c, int frames = 1) { ClickObject(c->gameObject(), "card", frames); }
+    // A miss clicked in the window: the first shield card, then the first hit-point card.
+    void ClickAMiss(Card** first, Card** second) {
+        Card* a = nullptr;
+        Card* b = nullptr;
+        for (const auto& r : gc().listCardActive) {
+            if (!a && r->type() == CardType::SHIELD) a = r.get();
+            if (!b && r->type() == CardType::HP) b = r.get();
+        }
+        ASSERT_TRUE(a && b);
+        ClickCard(a, 2);
+        ClickCard(b, 1);
+        *first = a;
+        *second = b;
+    }
 
     void ClickPair(CardType kind) {
         Card* a = nullptr;
@@ -94,13 +108,7 @@ TEST_F(FeelWindow, MissShakeTimerAndLoseReason) {
     Play(3);  // a timed level
     Card* a = nullptr;
     Card* b = nullptr;
-    for (const auto& r : gc().listCardActive) {
-        if (!a && r->type() == CardType::SHIELD) a = r.get();
-        if (!b && r->type() == CardType::HP) b = r.get();
-    }
-    ASSERT_TRUE(a && b);
-    ClickCard(a, 2);
-    ClickCard(b, 1);
+    ASSERT_NO_FATAL_FAILURE(ClickAMiss(&a, &b));
     ASSERT_TRUE(RunUntil([&] { return a->gameObject()->GetComponent<CardFeel>()->shaking() &&
                                       a->activeCard->transform.localPosition.x != 0.0f; }, 60));
     app().RunFrames(2);
@@ -223,13 +231,7 @@ TEST_F(FeelWindow, HitPointsAboveFullAndAFirstMeetingLine) {
     gc().SetHp(GameManager::gameSaveData.playerHP + 5);
     Card* a = nullptr;
     Card* b = nullptr;
-    for (const auto& r : gc().listCardActive) {
-        if (!a && r->type() == CardType::SHIELD) a = r.get();
-        if (!b && r->type() == CardType::HP) b = r.get();
-    }
-    ASSERT_TRUE(a && b);
-    ClickCard(a, 2);
-    ClickCard(b, 1);
+    ASSERT_NO_FATAL_FAILURE(ClickAMiss(&a, &b));
     FirstBattleTeacher* teacher = engine().Find("FirstBattleTeacher")->GetComponent<FirstBattleTeacher>();
     ASSERT_TRUE(RunUntil([&] { return teacher->showing() == FirstBattleTeacher::kTurnCounter.text; }, 120));
     Shoot(20, "hp_above_full_and_first_line.png", 500);

@@ -47,6 +47,19 @@ protected:
         ASSERT_TRUE(gc().monster && gc().monster->characterControl);
     }
 
+    // A miss turned by taps: a shield card, one frame, then a hit-point card (two kinds never
+    // pair). The two cards are handed back to a test that watches them.
+    void TapMiss(Card** first = nullptr, Card** second = nullptr) {
+        Card* a = FindCard(CardType::SHIELD);
+        Card* b = FindCard(CardType::HP);
+        ASSERT_TRUE(a && b);
+        ASSERT_TRUE(Tap(a->gameObject()));
+        RunFrames(1);
+        ASSERT_TRUE(Tap(b->gameObject()));
+        if (first) *first = a;
+        if (second) *second = b;
+    }
+
     bool AllDownAndStill() {
         if (gc().listCardActive.size() != 25) return false;
         for (const auto& c : gc().listCardActive)

@@ -111,12 +111,9 @@ TEST_F(FeelTest, ThePauseNeitherHoldsTheArrowNorItsHit) {
 // miss resolves is not taken and says so; the shake ends with the pictures back in place.
 TEST_F(FeelTest, MissShakesBothCardsAndATapWhileItResolvesSaysNotNow) {
     StartBoard(2);
-    Card* a = FindCard(CardType::SHIELD);
-    Card* b = FindCard(CardType::HP);
-    ASSERT_TRUE(a && b);
-    ASSERT_TRUE(Tap(a->gameObject()));
-    RunFrames(1);
-    ASSERT_TRUE(Tap(b->gameObject()));
+    Card* a = nullptr;
+    Card* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TapMiss(&a, &b));
     RunFrames(1);
     EXPECT_EQ(FeelOf(a).shakes(), 1);
     EXPECT_EQ(FeelOf(b).shakes(), 1);

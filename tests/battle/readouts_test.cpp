@@ -27,15 +27,6 @@ protected:
         GameObject* o = engine().Find("ReasonText");
         return o ? o->GetComponent<Text>()->text : "<none>";
     }
-    // Two face-down cards of different kinds turned: a miss.
-    void Miss() {
-        Card* a = FindCard(CardType::SHIELD);
-        Card* b = FindCard(CardType::HP);
-        ASSERT_TRUE(a && b);
-        ASSERT_TRUE(Tap(a->gameObject()));
-        RunFrames(1);
-        ASSERT_TRUE(Tap(b->gameObject()));
-    }
     bool Drawn(const Ref<GameObject>& banner) {
         if (!banner || !banner->activeInHierarchy()) return false;
         const Image* img = banner->GetComponent<Image>();
@@ -61,7 +52,7 @@ TEST_P(LoseReasons, TheLosePopupSaysWhy) {
         case 1: gc().StartLevelTimer(1); break;
         case 2:
             gc().turnsLeft = 1;
-            Miss();
+            TapMiss();
             break;
     }
     ASSERT_TRUE(app().RunUntil([this] { return Shown(gc().losePopup); }, 10.0));

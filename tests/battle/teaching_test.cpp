@@ -21,12 +21,7 @@ class TeachingTest : public PlayReadyFixture {
 public:
     // A miss turned by taps, judged and turned back.
     void MissOnce() {
-        Card* a = FindCard(CardType::SHIELD);
-        Card* b = FindCard(CardType::HP);
-        ASSERT_TRUE(a && b);
-        ASSERT_TRUE(Tap(a->gameObject()));
-        RunFrames(1);
-        ASSERT_TRUE(Tap(b->gameObject()));
+        TapMiss();
         RunSeconds(1.5);
     }
     // The power-up buttons open 5 s into the battle.
