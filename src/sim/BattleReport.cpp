@@ -65,6 +65,7 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["frames"] = frames;
     j["invariant_violations"] = invariantViolations;
     if (outcome == "timeout") j["timeout_board"] = timeoutBoard;
+    if (stateDigest) j["state_digest"] = *stateDigest;
     return j;
 }
 
@@ -114,6 +115,7 @@ BattleReport BattleReport::FromJson(const nlohmann::ordered_json& j, double exac
     r.frames = j.at("frames").get<long>();
     r.invariantViolations = j.at("invariant_violations").get<std::vector<std::string>>();
     if (auto it = j.find("timeout_board"); it != j.end()) r.timeoutBoard = it->get<std::string>();
+    if (auto it = j.find("state_digest"); it != j.end()) r.stateDigest = it->get<uint64_t>();
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct BattleReport {
     long fullFrames = 0;   // of those, stepped in full: all with --no-skip (not in the JSON)
     std::vector<std::string> invariantViolations;
     std::string timeoutBoard;  // at a timeout: what the board showed
+    std::optional<uint64_t> stateDigest;  // with --state-digest: the state after every frame, folded
 
     bool Won() const { return outcome == "win"; }
     // Keys in a fixed order, so equal battles print byte for byte the same.

@@ -18,6 +18,7 @@
 #include "economy/LocalAdService.h"
 #include "frontend/LevelButton.h"
 #include "frontend/LevelManager.h"
+#include "platform/core/Digest.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/io/Resources.h"
 #include "platform/services/Services.h"
@@ -153,6 +154,7 @@ private:
     bool settled_ = false;
     long frame_ = 0;
     bool continueTried_ = false;
+    Digest stateDigest_;
 };
 
 void Battle::Step(GameObject* tapTarget) {
@@ -166,6 +168,10 @@ void Battle::Step(GameObject* tapTarget) {
         app_->RunFrames(1);
     }
     ++frame_;
+    if (setup_.stateDigest) {
+        stateDigest_.Add(frame_);
+        stateDigest_.Add(GameStateHash(app_->engine()));
+    }
     if (app_->engine().lastFrameQuiet()) {
         AfterQuietFrame();
         return;
@@ -389,6 +395,7 @@ BattleReport Battle::Run() {
     report_.quietFrames = engine.quietFrameCount();
     report_.fullFrames = frame_ - (engine.quietFrames() == Engine::QuietFrames::Skip ? report_.quietFrames : 0);
     WatchTheResultStand();
+    if (setup_.stateDigest) report_.stateDigest = stateDigest_.value();
     invariants_.CheckSavedRecords(frame_);
     for (std::string& v : invariants_.Violations()) report_.invariantViolations.push_back(std::move(v));
     return report_;

@@ -67,6 +67,10 @@ struct BattleSetup {
         long staleViewFrame = -1;
     };
     StateTrace* trace = nullptr;
+    // Fold the game's state hash after every frame, quiet or not, into the report's
+    // stateDigest: two builds that play a battle the same way, down to every moving picture,
+    // give the same digest (slow: for checking a change to the engine or the scene).
+    bool stateDigest = false;
 };
 
 // Plays one battle in a fresh headless engine with the real play scene: the save records are

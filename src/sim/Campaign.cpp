@@ -116,6 +116,7 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
             b.gameSecondsCap = o.gameSecondsCap;
             b.continues = o.continues;
             b.skipQuietFrames = o.skipQuietFrames;
+            b.stateDigest = o.stateDigest;
             b.beforeEntering = [&](Engine& engine) {
                 const Purchases p = SpendCoins(engine);
                 row.cardUpgrades += p.cardUpgrades;

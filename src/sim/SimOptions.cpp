@@ -84,7 +84,9 @@ const char* SimOptions::Usage() {
            "              the default)\n"
            "  --no-skip   step every frame in full (quiet frames are stepped cheaply by default)\n"
            "  --check-skip  play each battle both ways, compare the game's state after every\n"
-           "              event; a difference counts as an invariant violation\n";
+           "              event; a difference counts as an invariant violation\n"
+           "  --state-digest  add to each battle's JSON a digest of the game's state after\n"
+           "              every frame (slow): two builds that differ in it play differently\n";
 }
 
 int SimOptions::AvailableCores() {
@@ -179,6 +181,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             o.skipQuietFrames = false;
         } else if (a == "--check-skip") {
             o.checkSkip = true;
+        } else if (a == "--state-digest") {
+            o.stateDigest = true;
         } else if (a == "--jobs") {
             int64_t n = 0;
             if (!value(v) || !ParseInt(v, n) || n < 1 || n > kMaxJobs)

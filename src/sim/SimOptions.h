@@ -34,6 +34,7 @@ struct SimOptions {
     bool verbose = false;         // the game's warnings on standard error
     bool skipQuietFrames = true;  // step quiet frames cheaply (--no-skip: every frame in full)
     bool checkSkip = false;       // play each battle both ways and compare state hashes
+    bool stateDigest = false;     // each battle's JSON gets a digest of the state after every frame
     int jobs = 1;                 // worker processes; Parse defaults it to the cores available
     bool campaign = false;        // the road from a new game, level after level, one save
     int attempts = 5;             // campaign: battles a level may take before the player stalls

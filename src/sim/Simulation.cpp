@@ -119,6 +119,7 @@ BattleSetup Simulation::SetupFor(int level, int run, int worker) const {
     setup.spendCoins = options_.saveProgress;
     setup.skipQuietFrames = options_.skipQuietFrames;
     setup.checkSkip = options_.checkSkip;
+    setup.stateDigest = options_.stateDigest;
     return setup;
 }
 

@@ -90,6 +90,8 @@ Played Play(const Case& c, bool skip) {
         };
     }
     setup.trace = &run.trace;
+    // The state after every frame, quiet ones included, folded into the report.
+    setup.stateDigest = true;
     const int sink = Log::AddSink([&](LogLevel, const std::string& line) { run.log.push_back(line); });
     run.report = RunBattle(setup);
     Log::RemoveSink(sink);
@@ -103,6 +105,7 @@ TEST_P(QuietFrames, SkippingThemGivesTheSameBattle) {
     const Played plain = Play(c, false);
     const Played skipping = Play(c, true);
 
+    ASSERT_TRUE(plain.report.stateDigest.has_value());
     EXPECT_EQ(skipping.report.ToJson().dump(), plain.report.ToJson().dump());
     EXPECT_EQ(skipping.log, plain.log);
     ASSERT_EQ(skipping.trace.hashes.size(), plain.trace.hashes.size());
