@@ -46,8 +46,8 @@ TEST_F(UiTest, SliderClampsItsValueAndFollowsNewBounds) {
 
 TEST_F(UiTest, AnimatorKeepsParametersAndRunsItsGraph) {
     auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
-    a->states = {{"idle", 0, "", ""}, {"attack", 0.5f, "idle", "AnimationFinished"}};
-    a->transitions = {{"", "attack", "Attack", "", true, "", 0}};
+    a->SetStates({{"idle", 0, "", ""}, {"attack", 0.5f, "idle", "AnimationFinished"}});
+    a->SetTransitions({{"", "attack", "Attack", "", true, "", 0}});
     std::vector<std::string> events;
     a->onEvent = [&](const std::string& e) { events.push_back(e); };
     a->SetInteger("WeaponType", 3);
