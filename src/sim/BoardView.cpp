@@ -45,7 +45,7 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
     if (!r || !r->activeInHierarchy()) return;
     for (const auto& child : r->children()) {
         if (!child->activeSelf() || child->destroyPending()) continue;
-        const Card* card = child->GetComponent<Card>();
+        const Card* card = numbers.CardOf(*child);
         if (!card) continue;
         if (used == out.size()) out.emplace_back();
         SeenCard& s = out[used++];

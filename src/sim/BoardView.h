@@ -5,6 +5,7 @@
 
 #include "data/GameTypes.h"
 #include "platform/core/GameObject.h"
+#include "sim/CardLookup.h"
 
 namespace lumora {
 class GameplayControl;
@@ -55,6 +56,8 @@ public:
     // What a face picture means, from the legend of card kinds; remembered per card, since a
     // card shows the same face frame after frame.
     CardType KindOfFace(uint64_t number, const std::string& face);
+    // The card component of a board object (GetComponent<Card>(), remembered).
+    const Card* CardOf(const GameObject& object) { return cards_.Of(object); }
 
 private:
     struct Entry {
@@ -68,6 +71,7 @@ private:
     std::vector<Face> faces_;  // indexed by card number
     std::vector<Entry> bySlot_;  // indexed by the object's registry slot
     uint64_t next_ = 1;
+    CardLookup cards_;
 };
 
 struct BoardView {
