@@ -21,12 +21,25 @@ namespace lumora::sim {
 // has gone the object is asked again; an object without a card is asked every time.
 class CardLookup {
 public:
-    const Card* Of(const GameObject& object);
+    const Card* Of(const GameObject& object) {
+        const ObjectId id = object.Id();
+        if (id.slot < bySlot_.size()) {
+            const Entry& e = bySlot_[id.slot];
+            if (e.generation == id.generation && e.component && ObjectRegistry::Get(e.componentId) == e.component &&
+                e.component->gameObject() == &object)
+                return e.card;
+        }
+        return Find(object);
+    }
 
 private:
+    const Card* Find(const GameObject& object);
+
     struct Entry {
-        uint32_t generation = 0;
-        Ref<Card> card;
+        uint32_t generation = 0;      // of the object's id
+        ObjectId componentId;         // the card's own id: it resolves to nothing once the card is gone
+        const Component* component = nullptr;
+        const Card* card = nullptr;  // the same component
     };
     std::vector<Entry> bySlot_;  // indexed by the object's registry slot
 };

@@ -100,8 +100,11 @@ bool Blocks(const GameObject& o) {
 GameObject* TopHit(GameObject& o, Vec2 p) {
     if (!o.activeSelf() || o.destroyPending()) return nullptr;
     const auto& ch = o.children();
-    for (size_t i = ch.size(); i-- > 0;)
-        if (GameObject* hit = TopHit(*ch[i], p)) return hit;
+    for (size_t i = ch.size(); i-- > 0;) {
+        GameObject& child = *ch[i];
+        if (!child.activeSelf() || child.destroyPending()) continue;  // its answer, without the call
+        if (GameObject* hit = TopHit(child, p)) return hit;
+    }
     if (o.transform.size.x <= 0 || o.transform.size.y <= 0) return nullptr;
     if (!Blocks(o)) return nullptr;
     return o.WorldRect().Contains(p.x, p.y) ? &o : nullptr;
