@@ -19,6 +19,10 @@ namespace {
 
 Vec3 At(const Ref<Character>& c) { return c ? c->gameObject()->WorldPosition() : Vec3{}; }
 
+// A hero figure's attack flags, read every frame: keys resolved once, not names looked up.
+const AnimatorKey kSlashFlag{"Slash"};
+const AnimatorKey kShotFlag{"SimpleBowShot"};
+
 // The hits these effects decorate run on real time (a hit on its way lands through a pause or
 // a popup), so the effects do too.
 FxSprite* Fx(GameObject* layer, const std::string& sheet, Vec2 size, Vec2 at) {
@@ -162,7 +166,7 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     for (int i = 0; i < 3; ++i) {
         const Character* c = heroes[i]->get();
         const Animator* a = c ? c->animator.get() : nullptr;
-        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        const bool now = a && (a->GetBool(kSlashFlag) || a->GetBool(kShotFlag));
         if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
     }
     const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
@@ -196,7 +200,7 @@ void BattleFeel::Update() {
         // or shot ends.
         const Character* c = heroes[i]->get();
         const Animator* a = c ? c->animator.get() : nullptr;
-        const bool now = a && (a->GetBool("Slash") || a->GetBool("SimpleBowShot"));
+        const bool now = a && (a->GetBool(kSlashFlag) || a->GetBool(kShotFlag));
         if (now && !last_[static_cast<size_t>(i)]) HeroAttack(i);
         last_[static_cast<size_t>(i)] = now;
     }
