@@ -54,14 +54,16 @@ UpInPlay LookAtCardsInPlay(const GameplayControl& gc) {
 
 static_assert(std::has_unique_object_representations_v<Ref<Card>>, "the list of cards in play is compared by its bytes");
 
+struct SharedUpInPlay {
+    bool taken = false;
+    ObjectId control{};
+    uint64_t upChanges = 0;
+    std::vector<Ref<Card>> list;
+    UpInPlay look;
+};
+SharedUpInPlay shared;
+
 const UpInPlay& SharedLook(const GameplayControl& gc) {
-    static struct {
-        bool taken = false;
-        ObjectId control{};
-        uint64_t upChanges = 0;
-        std::vector<Ref<Card>> list;
-        UpInPlay look;
-    } shared;
     const std::vector<Ref<Card>>& list = gc.listCardActive;
     const bool same = shared.taken && shared.control == gc.Id() && shared.upChanges == Card::upChanges() &&
                       shared.list.size() == list.size() &&
@@ -79,18 +81,18 @@ const UpInPlay& SharedLook(const GameplayControl& gc) {
 
 }  // namespace
 
-bool CardFeel::InMissedPair() const {
+bool CardFeel::InMissedPair(const Card& self, bool locked) {
+    if (self.faceType() != CardFaceType::FACE_UP || locked) return false;
     const GameplayControl* gc = GameplayControl::instance.get();
-    const Card* self = card.get();
-    if (!gc || !self || !Up(*self)) return false;
+    if (!gc) return false;
     // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair.
     const UpInPlay& look = SharedLook(*gc);
     if (look.up != 2) return false;
     // The other is the later of the two that is not this card (none if both entries are it).
-    const Card* other = look.first[1] != self ? look.first[1] : look.first[0] != self ? look.first[0] : nullptr;
+    const Card* other = look.first[1] != &self ? look.first[1] : look.first[0] != &self ? look.first[0] : nullptr;
     if (!other) return false;
-    if (self->type() == CardType::X2 || other->type() == CardType::X2) return false;
-    return self->type() != other->type();
+    if (self.type() == CardType::X2 || other->type() == CardType::X2) return false;
+    return self.type() != other->type();
 }
 
 void CardFeel::Burst(const char* sheet, int count, float spread, float seconds) {
@@ -149,7 +151,7 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
                          !c->matchedSprite.Empty();
     const bool iced = c->icedCard && c->icedCard->activeSelf();
     const bool locked = c->lockedCard && c->lockedCard->activeSelf();
-    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair() != inMiss_)
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair(*c, locked) != inMiss_)
         return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
@@ -177,7 +179,7 @@ void CardFeel::Update() {
     }
     wasLocked_ = locked;
 
-    const bool miss = InMissedPair();
+    const bool miss = InMissedPair(*c, locked);
     if (miss && !inMiss_) {
         ++shakes_;
         shakeWait_ = kShakeDelay;
