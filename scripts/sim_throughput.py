@@ -9,7 +9,10 @@ machine is shared and noisy: compare figures of one run only). Prints a Markdown
   - one simulated event: the time of a skipping battle less its set-up, over the frames the
     engine stepped in full (the rest are skipped).
 
-usage: scripts/sim_throughput.py SIM_BINARY ASSETS_DIR [--jobs J]
+With --before OLDER_SIM_BINARY, every configuration is also run with the older binary, right
+before the newer one, so the two columns of figures come from the same minutes of the machine.
+
+usage: scripts/sim_throughput.py SIM_BINARY ASSETS_DIR [--jobs J] [--before OLDER_SIM_BINARY]
 """
 import argparse
 import os
@@ -35,12 +38,17 @@ def main():
     ap.add_argument("sim")
     ap.add_argument("assets")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--before", help="an older lumora-sim, run before each configuration")
     a = ap.parse_args()
     helptext = subprocess.run([a.sim, "--help"], capture_output=True, text=True).stdout
     can_skip = "--no-skip" in helptext
     base = ["--levels", "1-15", "--runs", "100", "--seed", "1"]
-    print("| Strategy | Run | Battles | Frames | Wall s | Battles/s | Frames/s |")
-    print("|---|---|---|---|---|---|---|")
+    if a.before:
+        print("| Strategy | Run | Battles | Frames | Wall s before | Wall s now | Battles/s before | Battles/s now |")
+        print("|---|---|---|---|---|---|---|---|")
+    else:
+        print("| Strategy | Run | Battles | Frames | Wall s | Battles/s | Frames/s |")
+        print("|---|---|---|---|---|---|---|")
     skipped = {}
     for strategy, extra in [("perfect", []), ("human", ["--memory", "0.6"])]:
         label = strategy if not extra else f"{strategy} 0.6"
@@ -48,10 +56,18 @@ def main():
                 ("skipping --jobs 1", ["--jobs", "1"]),
                 (f"skipping --jobs {a.jobs}", ["--jobs", str(a.jobs)])]
         for name, flags in runs:
-            n, frames, wall, full = run(a.sim, a.assets, base + ["--strategy", strategy] + extra + flags)
+            args = base + ["--strategy", strategy] + extra + flags
+            if a.before:
+                _, before_frames, before_wall, _ = run(a.before, a.assets, args)
+            n, frames, wall, full = run(a.sim, a.assets, args)
             if name == "skipping --jobs 1":
                 skipped[label] = (n, wall, full)
-            print(f"| {label} | `{name}` | {n} | {frames} | {wall:.1f} | {n / wall:.1f} | {frames / wall:,.0f} |")
+            if a.before:
+                same = "" if before_frames == frames else f" (before: {before_frames} frames)"
+                print(f"| {label} | `{name}` | {n} | {frames}{same} | {before_wall:.2f} | {wall:.2f} | "
+                      f"{n / before_wall:.1f} | {n / wall:.1f} |")
+            else:
+                print(f"| {label} | `{name}` | {n} | {frames} | {wall:.1f} | {n / wall:.1f} | {frames / wall:,.0f} |")
     n, _, wall, _ = run(a.sim, a.assets, ["--level", "1", "--runs", "1000", "--cap-seconds", "0.05", "--jobs", "1"])
     setup = wall / n
     print(f"\nOne battle's set-up and tear-down (`--level 1 --runs 1000 --cap-seconds 0.05 --jobs 1`): "

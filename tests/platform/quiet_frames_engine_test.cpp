@@ -1,5 +1,6 @@
 // Quiet frames in the engine: a small scene of timers, a tween, a tap, a late component, a
-// component that wakes at a time and one that removes itself, stepped frame by frame three ways
+// component that wakes at a time, one that removes itself and one hidden and shown again by
+// another's animation, stepped frame by frame three ways
 // (every frame in full; quiet frames only noted; quiet frames stepped cheaply). Every event
 // falls on the same frame with the same time sums, each in a full frame, and the cheap loop
 // leaves out exactly the hooks that answered Idle.
@@ -97,6 +98,32 @@ public:
     void OnDestroy() override { Note(engine(), *run, "removed"); }
 };
 
+// Idle while nothing happens to it; when its object is shown again it has something to do.
+class Sleeper : public Component {
+public:
+    Played* run = nullptr;
+    bool back = false;
+    void OnEnable() override { back = started(); }
+    FrameWork QuietFrameWork() const override { return back ? FrameWork::Acts : FrameWork::IdleUntilEvent; }
+    void Update() override {
+        if (!back) return;
+        back = false;
+        Note(engine(), *run, "sleeper back");
+    }
+};
+
+// Only animates, but hides the sleeper at 0.6 s and shows it again at 0.9 s: a quiet plan made
+// before then no longer holds, and the sleeper is asked again as soon as it runs.
+class Unveil : public Component {
+public:
+    GameObject* sleeper = nullptr;
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
+    void Update() override {
+        const double t = engine().time().time;
+        sleeper->SetActive(t < 0.6 || t >= 0.9);
+    }
+};
+
 class Pad : public Component {
 public:
     Played* run = nullptr;
@@ -157,6 +184,9 @@ Played Play(Engine::QuietFrames mode) {
     root->AddComponent<Waker>()->run = &run;
     root->AddComponent<Settled>()->run = &run;
     e.CreateObject("remover")->AddComponent<SelfRemover>()->run = &run;
+    GameObject* sleeper = e.CreateObject("sleeper");
+    sleeper->AddComponent<Sleeper>()->run = &run;
+    root->AddComponent<Unveil>()->sleeper = sleeper;
     GameObject* pad = e.CreateObject("pad");
     pad->transform.size = {200, 200};
     pad->AddComponent<Pad>()->run = &run;
@@ -175,7 +205,7 @@ Played Play(Engine::QuietFrames mode) {
 
 TEST(QuietFramesEngine, EventsFallOnTheSameFramesWithTheSameTimeSums) {
     const Played full = Play(Engine::QuietFrames::Off);
-    ASSERT_EQ(full.events.size(), 13u) << ::testing::PrintToString(full.events);
+    ASSERT_EQ(full.events.size(), 14u) << ::testing::PrintToString(full.events);
     // Nothing scheduled runs in the frame it was scheduled in.
     EXPECT_EQ(full.events.front(), "2: invoke 0 s");
     EXPECT_EQ(full.quietFrames, 0);

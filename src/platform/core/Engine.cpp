@@ -313,54 +313,101 @@ void Engine::AdvanceTime() {
     ++time_.frameCount;
 }
 
+bool Engine::QuietPlan::Ask(const std::vector<Component*>& list, uint32_t i) {
+    const Component* c = list[i];
+    uint8_t& answer = answers[i];
+    if (!Runs(c)) {
+        answer = kQuietSkip;
+        // Disabled on an active object: `enabled` may be set back at any time, so keep looking.
+        if (c && c->started_ && !c->destroyed_ && !c->enabled && c->gameObject_->activeInHierarchy())
+            watched.push_back(i);
+        return true;
+    }
+    switch (c->QuietFrameWork()) {
+        case Component::FrameWork::Acts: return false;
+        case Component::FrameWork::Animates: answer = kQuietRun; break;
+        case Component::FrameWork::Idle: answer = kQuietSkip; break;
+        case Component::FrameWork::IdleUntilEvent: answer = kQuietSkipRun; return true;
+    }
+    watched.push_back(i);
+    return true;
+}
+
+int Engine::QuietPlan::Make(const std::vector<Component*>& list) {
+    answers.assign(list.size(), kQuietSkip);
+    watched.clear();
+    for (uint32_t i = 0; i < list.size(); ++i)
+        if (!Ask(list, i)) return static_cast<int>(i);
+    return -1;
+}
+
+int Engine::QuietPlan::Renew(const std::vector<Component*>& list) {
+    // Ask files the entries that stay watched again, in the same (list) order.
+    asking.swap(watched);
+    watched.clear();
+    for (const uint32_t i : asking)
+        if (!Ask(list, i)) return static_cast<int>(i);
+    return -1;
+}
+
+template <typename Hook>
+void Engine::QuietPlan::RunAnimating(const std::vector<Component*>& list, Hook hook) const {
+    for (const uint32_t i : watched)
+        if (i < list.size() && answers[i] == kQuietRun && Runs(list[i])) hook(list[i]);
+}
+
 bool Engine::QuietAhead() {
     if (input_.HasPointerEvents() || !destroyQueue_.empty() || !componentDestroyQueue_.empty() ||
         !pendingScene_.empty())
         return false;
     for (const Component* c : unstarted_)
         if (c->isActiveAndEnabled()) return false;
-    // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame; after
-    // a quiet frame, those that answered IdleUntilEvent are not asked again.
-    const bool continuing = lastFrameQuiet_ && quietPlanSweeps_ == hookListSweeps_;
-    quietPlanSweeps_ = hookListSweeps_;
-    for (auto [list, plan] : {std::pair{&updaters_, &quietUpdates_}, std::pair{&guis_, &quietGuis_}}) {
-        if (continuing)
-            plan->resize(list->size(), kQuietSkip);
-        else
-            plan->assign(list->size(), kQuietSkip);
-        for (size_t i = 0; i < list->size(); ++i) {
-            const Component* c = (*list)[i];
-            uint8_t& p = (*plan)[i];
-            if (!Runs(c)) {
-                p = kQuietSkip;
-                continue;
-            }
-            if (p == kQuietSkipRun) continue;
-            switch (c->QuietFrameWork()) {
-                case Component::FrameWork::Acts: return false;
-                case Component::FrameWork::Animates: p = kQuietRun; break;
-                case Component::FrameWork::Idle: p = kQuietSkip; break;
-                case Component::FrameWork::IdleUntilEvent: p = kQuietSkipRun; break;
-            }
+    // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame. Over a
+    // run of quiet frames only the watched entries are asked again, as long as no list changed
+    // and no object's activity did.
+    // Cheap checks first: a due sequence, call or tween end makes a full frame whatever the hooks say.
+    if (scheduler_.AnyDue() || tweens_.AnyEnding(time_)) {
+        quietPlanValid_ = false;
+        return false;
+    }
+    // A hook that acted in the frame before often acts again: asking it first spares asking
+    // the rest (the answers are pure queries, so the order of asking changes nothing).
+    if (lastActor_.list && lastActor_.index < lastActor_.list->size()) {
+        const Component* c = (*lastActor_.list)[lastActor_.index];
+        if (c == lastActor_.component && Runs(c) && c->QuietFrameWork() == Component::FrameWork::Acts) {
+            quietPlanValid_ = false;
+            return false;
         }
     }
-    return !scheduler_.AnyDue() && !tweens_.AnyEnding(time_);
+    lastActor_ = {};
+    const bool continuing = lastFrameQuiet_ && quietPlanValid_ && quietPlanSweeps_ == hookListSweeps_ &&
+                            quietPlanActivity_ == activityChanges_ &&
+                            quietUpdates_.answers.size() == updaters_.size() &&
+                            quietGuis_.answers.size() == guis_.size();
+    quietPlanSweeps_ = hookListSweeps_;
+    quietPlanActivity_ = activityChanges_;
+    quietPlanValid_ = false;
+    for (auto [list, plan] : {std::pair{&updaters_, &quietUpdates_}, std::pair{&guis_, &quietGuis_}}) {
+        const int actor = continuing ? plan->Renew(*list) : plan->Make(*list);
+        if (actor >= 0) {
+            lastActor_ = {list, static_cast<uint32_t>(actor), (*list)[actor]};
+            return false;
+        }
+    }
+    quietPlanValid_ = true;
+    return true;
 }
 
 void Engine::RunQuietFrame() {
     // The calls of a full frame less those proven to do nothing, in the same order.
     // Animates components touch nothing a hook's answer reads, so the answers still hold.
-    size_t count = std::min(updaters_.size(), quietUpdates_.size());
-    for (size_t i = 0; i < count; ++i)
-        if (quietUpdates_[i] == kQuietRun && Runs(updaters_[i])) updaters_[i]->Update();
+    quietUpdates_.RunAnimating(updaters_, [](Component* c) { c->Update(); });
     if (!tweens_.Empty()) tweens_.Step(time_);
     // Nothing was queued when the frame began; a hook or tween callback that queued a
     // destruction or a scene change all the same has it done in this frame, as in a full one.
     if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) RunDestroyQueue();
     ApplyPendingScene();
-    count = std::min(guis_.size(), quietGuis_.size());
-    for (size_t i = 0; i < count; ++i)
-        if (quietGuis_[i] == kQuietRun && Runs(guis_[i])) guis_[i]->OnGUI();
+    quietGuis_.RunAnimating(guis_, [](Component* c) { c->OnGUI(); });
     if (hookListsDirty_) SweepHookLists();
 }
 

@@ -191,12 +191,44 @@ private:
     Ref<GameObject> pointerDownTarget_;
     QuietFrames quietMode_ = QuietFrames::Off;
     bool lastFrameQuiet_ = false;
-    // Per hook list entry, the last quiet answer: kQuietSkip, kQuietRun (Animates) or
-    // kQuietSkipRun (IdleUntilEvent: not asked again while the frames stay quiet).
+    // What a run of quiet frames does with one hook list. Per entry, the last quiet answer:
+    // kQuietSkip, kQuietRun (Animates) or kQuietSkipRun (IdleUntilEvent: not asked again while
+    // the frames stay quiet). `watched` holds, in list order, the entries whose answer or whose
+    // running can change from one quiet frame to the next: those answering Animates or Idle, and
+    // those not running only because they are disabled (a plain field anyone may set). The
+    // rest cannot change while the run lasts: an IdleUntilEvent answer holds by its contract,
+    // and a component of an inactive object stays out until some object's activity changes,
+    // which ends the plan.
     enum : uint8_t { kQuietSkip, kQuietRun, kQuietSkipRun };
-    std::vector<uint8_t> quietUpdates_, quietGuis_;
+    struct QuietPlan {
+        std::vector<uint8_t> answers;
+        std::vector<uint32_t> watched;
+        std::vector<uint32_t> asking;  // scratch for Renew
+        // Asks every entry; the index of the first that acts, or -1.
+        int Make(const std::vector<Component*>& list);
+        // Asks the watched entries again; the index of the first that acts, or -1.
+        int Renew(const std::vector<Component*>& list);
+        // Runs the hook of every entry answering Animates, in list order.
+        template <typename Hook>
+        void RunAnimating(const std::vector<Component*>& list, Hook hook) const;
+        // Files one entry under its answer; false when it acts.
+        bool Ask(const std::vector<Component*>& list, uint32_t i);
+    };
+    QuietPlan quietUpdates_, quietGuis_;
     uint64_t hookListSweeps_ = 0;  // the lists' slots move at a sweep: the answers by slot no longer hold
     uint64_t quietPlanSweeps_ = 0;
+    // Bumped whenever an object's activity in the hierarchy is worked out anew (SetActive,
+    // SetParent): which hooks run may have changed, so a quiet plan made before no longer holds.
+    uint64_t activityChanges_ = 0;
+    uint64_t quietPlanActivity_ = 0;
+    bool quietPlanValid_ = false;
+    // The hook that made the last frame a full one.
+    struct Actor {
+        const std::vector<Component*>* list = nullptr;
+        uint32_t index = 0;
+        const Component* component = nullptr;
+    };
+    Actor lastActor_;
     long quietFrameCount_ = 0;
     Engine* previousCurrent_ = nullptr;
 };

@@ -19,6 +19,7 @@ void GameObject::RefreshHierarchyFlags() {
     // Cached because every component asks for it every frame; the whole subtree is refreshed
     // before any hook runs, so OnEnable/OnDisable already see the new state.
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    ++engine_->activityChanges_;
     for (auto& c : children_) c->RefreshHierarchyFlags();
 }
 
