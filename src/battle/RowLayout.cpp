@@ -1,7 +1,6 @@
 #include "battle/RowLayout.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 
@@ -22,7 +21,7 @@ float TotalWidth(const GameObject& row, float spacing, int& shown) {
     return total;
 }
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
