@@ -20,10 +20,12 @@ SaveSettings InitialSaveSettings() {
     return s;
 }
 
-template <SaveRecord T>
-bool LoadStored(const GameManager::SaveSlot& slot, T& into, T baseline) {
+// The baseline (what fields missing from the stored record keep) is made only when there is a
+// stored record to read over it.
+template <SaveRecord T, typename MakeBaseline>
+bool LoadStored(const GameManager::SaveSlot& slot, T& into, MakeBaseline makeBaseline) {
     if (!SaveStore::KeyExists(slot.key, slot.file, GameManager::saveSettings)) return false;
-    auto loaded = SaveStore::Load<T>(slot.key, slot.file, GameManager::saveSettings, std::move(baseline));
+    auto loaded = SaveStore::Load<T>(slot.key, slot.file, GameManager::saveSettings, makeBaseline());
     if (!loaded) return false;
     into = std::move(*loaded);
     return true;
@@ -32,6 +34,15 @@ bool LoadStored(const GameManager::SaveSlot& slot, T& into, T baseline) {
 template <SaveRecord T>
 void Store(const GameManager::SaveSlot& slot, const T& record) {
     SaveStore::Save(slot.key, record, slot.file, GameManager::saveSettings);
+}
+
+// A new game's record as stored: the catalogs of a new game are the same every time, and
+// writing their 80 entries out field by field was most of a new game's start (every simulated
+// battle starts one), so the JSON is made once per process.
+template <SaveRecord T>
+void StoreNewGame(const GameManager::SaveSlot& slot) {
+    static const Json newGame = RecordToJson(T::NewGame());
+    SaveStore::SaveEntry(slot.key, newGame, slot.file, GameManager::saveSettings);
 }
 
 Random& SharedRandom() {
@@ -58,35 +69,35 @@ std::optional<std::string> GameManager::PrepareSaves(const std::string& dataDir)
 }
 
 void GameManager::LoadGameData() {
-    if (LoadStored(kGameDataSlot, gameSaveData, GameSaveData{})) return;
+    if (LoadStored(kGameDataSlot, gameSaveData, [] { return GameSaveData{}; })) return;
     Log::Write("Save New Game Data");
     gameSaveData = GameSaveData{};
     SaveGameData();
 }
 
 void GameManager::LoadCardAtkData() {
-    if (LoadStored(kCardDataSlot, cardAtkData, CardAtkData::NewGame())) return;
+    if (LoadStored(kCardDataSlot, cardAtkData, CardAtkData::NewGame)) return;
     cardAtkData = CardAtkData::NewGame();
     Log::Write("Save New Card Data");
     SaveCardAtkData();
 }
 
 void GameManager::LoadOutfitData() {
-    if (LoadStored(kOutfitSlot, outfitData, Outfits::NewGame())) return;
+    if (LoadStored(kOutfitSlot, outfitData, Outfits::NewGame)) return;
     outfitData = Outfits::NewGame();
     Log::Write("Save New Outfit Data");
-    SaveOutfitData();
+    StoreNewGame<Outfits>(kOutfitSlot);
 }
 
 void GameManager::LoadWeaponData() {
-    if (LoadStored(kWeaponSlot, weaponData, Weapons::NewGame())) return;
+    if (LoadStored(kWeaponSlot, weaponData, Weapons::NewGame)) return;
     weaponData = Weapons::NewGame();
     Log::Write("Save New Weapon Data");
-    SaveWeaponData();
+    StoreNewGame<Weapons>(kWeaponSlot);
 }
 
 void GameManager::LoadCharacterData() {
-    if (LoadStored(kCharacterSlot, characterData, Characters::Baseline())) return;
+    if (LoadStored(kCharacterSlot, characterData, Characters::Baseline)) return;
     characterData = Characters::NewGame(SharedRandom());
     Log::Write("Save New Character Data");
     SaveCharacterData();

@@ -42,8 +42,9 @@ std::vector<std::pair<std::string, std::string>> BattleEndChecks::Check(const Ga
     // A board that stops being playable.
     const bool goesOn = playOpened_ && !won_ && !gc.battleWon() && !gc.battleLost() && state != GameState::WIN &&
                         state != GameState::LOSE && state != GameState::PAUSING;
-    const bool dealComing = Shown(gc.noMoreMovesText) || gc.IsInvoking("ResetBoard");
-    if (goesOn && !dealComing && (gc.listCardActive.empty() || gc.BoardCannotGoOn())) {
+    // Looked for only while the battle goes on (a timer found by name, on every frame).
+    const auto dealComing = [&gc] { return Shown(gc.noMoreMovesText) || gc.IsInvoking("ResetBoard"); };
+    if (goesOn && !dealComing() && (gc.listCardActive.empty() || gc.BoardCannotGoOn())) {
         if (++stuckFrames_ == kStuckFrames)
             broken.emplace_back("board-stuck", fmt::format("{} playable card(s) can no longer be cleared and no new "
                                                            "board is coming",

@@ -53,18 +53,29 @@ void BattleObserver::AfterFrame(const GameplayControl& gc) {
     // a pair, three for a wild-card pair).
     int newlyMatched = 0;
     bool newBoard = false;
-    for (const Ref<Card>& ref : gc.listCardInactive) {
-        const Card* c = ref.get();
-        if (!c || matchedCards_.count(c)) continue;
-        // Locked (mud) cards and a wild card left over at a reset are out of play unmatched.
-        const bool matched = c->activeBackgroundSprite && !c->matchedSprite.Empty() &&
-                             c->activeBackgroundSprite->sprite == c->matchedSprite;
-        if (!matched) continue;
-        matchedCards_.insert(c);
-        ++newlyMatched;
+    if (!inactiveAllMatched_ || gc.listCardInactive != lastInactive_) {
+        bool allMatched = true;
+        for (const Ref<Card>& ref : gc.listCardInactive) {
+            const Card* c = ref.get();
+            if (!c || matchedCards_.count(c)) continue;
+            // Locked (mud) cards and a wild card left over at a reset are out of play unmatched.
+            const bool matched = c->activeBackgroundSprite && !c->matchedSprite.Empty() &&
+                                 c->activeBackgroundSprite->sprite == c->matchedSprite;
+            if (!matched) {
+                allMatched = false;
+                continue;
+            }
+            matchedCards_.insert(c);
+            ++newlyMatched;
+        }
+        lastInactive_ = gc.listCardInactive;
+        inactiveAllMatched_ = allMatched;
     }
-    for (const Ref<Card>& ref : gc.listCardActive)
-        if (const Card* c = ref.get(); c && boardCards_.insert(c).second) newBoard = true;
+    if (gc.listCardActive != lastActive_) {
+        for (const Ref<Card>& ref : gc.listCardActive)
+            if (const Card* c = ref.get(); c && boardCards_.insert(c).second) newBoard = true;
+        lastActive_ = gc.listCardActive;
+    }
     if (newBoard && !gc.listCardActive.empty()) {
         ++report_.boards;
         // The first board is dealt in one frame, row by row.

@@ -2,10 +2,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
 
 #include "sim/BattleReport.h"
 
 namespace lumora {
+class Card;
 class GameplayControl;
 struct MonsterModule;
 }
@@ -34,6 +38,12 @@ private:
     int lastHp_ = -1;
     std::set<const void*> matchedCards_;
     std::set<const void*> boardCards_;
+    // The lists as the last frame that went through them held them. A card is only ever added to
+    // the two sets, so while a list holds the same cards as then, a second pass would add
+    // nothing: every card of listCardActive was put in boardCards_, and when
+    // `inactiveAllMatched_`, every card of listCardInactive was already in matchedCards_.
+    std::vector<Ref<Card>> lastActive_, lastInactive_;
+    bool inactiveAllMatched_ = false;
 };
 
 }  // namespace lumora::sim

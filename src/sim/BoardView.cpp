@@ -43,34 +43,40 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
             bool& anyTurning) {
     GameObject* r = row.get();
     if (!r || !r->activeInHierarchy()) return;
-    for (const auto& child : r->children()) {
-        if (!child->activeSelf() || child->destroyPending()) continue;
-        const Card* card = child->GetComponent<Card>();
+    for (const auto& childPtr : r->children()) {
+        GameObject& child = *childPtr;
+        if (!child.activeSelf() || child.destroyPending()) continue;
+        const Card* card = numbers.CardOf(child);
         if (!card) continue;
         if (used == out.size()) out.emplace_back();
+        // Every field written (the face's text reuses its storage).
         SeenCard& s = out[used++];
-        s = SeenCard{0, nullptr, false, false, std::move(s.face)};
-        s.face.clear();
-        s.id = numbers.Of(*child);
-        s.object = child.get();
+        s.id = numbers.Of(child);
+        s.object = &child;
         s.locked = Shown(card->lockedCard);
         s.frozen = Shown(card->icedCard);
         s.faceShown = Shown(card->activeCard) && !s.locked;
         s.backShown = Shown(card->notActiveCard);
-        if (s.faceShown && card->currentIcon) {
-            s.face = card->currentIcon->sprite.sheet;
+        s.kind = CardType::X2;
+        s.matched = false;
+        const Image* icon = s.faceShown ? card->currentIcon.get() : nullptr;
+        if (icon) {
+            s.face = icon->sprite.sheet;
             s.kind = numbers.KindOfFace(s.id, s.face);
+        } else {
+            s.face.clear();
         }
-        if (s.faceShown && card->activeBackgroundSprite && !card->matchedSprite.Empty())
-            s.matched = card->activeBackgroundSprite->sprite == card->matchedSprite;
-        s.turning = Narrowed(*child);
+        if (s.faceShown && !card->matchedSprite.Empty())
+            if (const Image* background = card->activeBackgroundSprite.get())
+                s.matched = background->sprite == card->matchedSprite;
+        s.turning = Narrowed(child);
         anyTurning = anyTurning || s.turning;
     }
 }
 
 }  // namespace
 
-uint64_t CardNumbers::Of(const Object& card) {
+uint64_t CardNumbers::Number(const Object& card) {
     const ObjectId id = card.Id();
     if (id.slot >= bySlot_.size()) bySlot_.resize(id.slot + 1);
     Entry& e = bySlot_[id.slot];
@@ -78,7 +84,7 @@ uint64_t CardNumbers::Of(const Object& card) {
     return e.number;
 }
 
-CardType CardNumbers::KindOfFace(uint64_t number, const std::string& face) {
+CardType CardNumbers::LearnFace(uint64_t number, const std::string& face) {
     if (number >= faces_.size()) faces_.resize(number + 1);
     Face& f = faces_[number];
     if (f.face != face) f = {face, LegendKind(face)};

@@ -5,6 +5,7 @@
 
 #include "data/GameTypes.h"
 #include "platform/core/GameObject.h"
+#include "sim/CardLookup.h"
 
 namespace lumora {
 class GameplayControl;
@@ -51,12 +52,26 @@ struct SeenButton {
 // strategy keeps about them does not depend on where the engine put the objects.
 class CardNumbers {
 public:
-    uint64_t Of(const Object& card);
+    uint64_t Of(const Object& card) {
+        const ObjectId id = card.Id();
+        if (id.slot < bySlot_.size())
+            if (const Entry& e = bySlot_[id.slot]; e.generation == id.generation && e.number != 0) return e.number;
+        return Number(card);
+    }
     // What a face picture means, from the legend of card kinds; remembered per card, since a
     // card shows the same face frame after frame.
-    CardType KindOfFace(uint64_t number, const std::string& face);
+    CardType KindOfFace(uint64_t number, const std::string& face) {
+        if (number < faces_.size())
+            if (const Face& f = faces_[number]; f.face == face) return f.kind;
+        return LearnFace(number, face);
+    }
+    // The card component of a board object (GetComponent<Card>(), remembered).
+    const Card* CardOf(const GameObject& object) { return cards_.Of(object); }
 
 private:
+    uint64_t Number(const Object& card);
+    CardType LearnFace(uint64_t number, const std::string& face);
+
     struct Entry {
         uint32_t generation = 0;
         uint64_t number = 0;
@@ -68,6 +83,7 @@ private:
     std::vector<Face> faces_;  // indexed by card number
     std::vector<Entry> bySlot_;  // indexed by the object's registry slot
     uint64_t next_ = 1;
+    CardLookup cards_;
 };
 
 struct BoardView {

@@ -10,54 +10,69 @@ namespace {
 constexpr int kSwapFrames = 24;
 }  // namespace
 
+CardMemory::Kept& CardMemory::At(uint64_t id) {
+    if (id >= cards_.size()) cards_.resize(id + 1);
+    return cards_[id];
+}
+
+void CardMemory::Forget(Kept& k) {
+    if (k.known) --knownCount_;
+    k.known = false;
+}
+
+void CardMemory::Learn(Kept& k, CardType kind) {
+    if (!k.known) ++knownCount_;
+    k.known = true;
+    k.kind = kind;
+}
+
 void CardMemory::Observe(const BoardView& view) {
-    std::vector<uint64_t> swapped;
+    std::vector<uint64_t>& swapped = swapped_;
+    swapped.clear();
     for (const SeenCard& c : view.cards) {
+        Kept& k = At(c.id);
         if (c.matched || c.locked) {
-            known_.erase(c.id);
-            turningFrames_.erase(c.id);
+            Forget(k);
+            k.turningFrames = 0;
             continue;
         }
         if (c.turning) {
-            int& n = turningFrames_[c.id];
-            if (++n == kSwapFrames) swapped.push_back(c.id);
+            if (++k.turningFrames == kSwapFrames) swapped.push_back(c.id);
         } else {
-            turningFrames_.erase(c.id);
+            k.turningFrames = 0;
         }
-        if (c.faceShown && !c.turning) known_[c.id] = c.kind;
+        if (c.faceShown && !c.turning) Learn(k, c.kind);
     }
     if (swapped.empty()) return;
     if (tracksSwaps_ && swapped.size() == 2) {
-        auto a = known_.find(swapped[0]);
-        auto b = known_.find(swapped[1]);
-        if (a != known_.end() && b != known_.end()) {
-            std::swap(a->second, b->second);
-        } else if (a != known_.end()) {
-            known_[swapped[1]] = a->second;
-            known_.erase(a);
-        } else if (b != known_.end()) {
-            known_[swapped[0]] = b->second;
-            known_.erase(b);
+        Kept& a = At(swapped[0]);
+        Kept& b = At(swapped[1]);
+        if (a.known && b.known) {
+            std::swap(a.kind, b.kind);
+        } else if (a.known) {
+            Learn(b, a.kind);
+            Forget(a);
+        } else if (b.known) {
+            Learn(a, b.kind);
+            Forget(b);
         }
         return;
     }
-    for (uint64_t id : swapped) known_.erase(id);
+    for (uint64_t id : swapped) Forget(At(id));
 }
 
 void CardMemory::EndTurn(Random& random) {
     if (retention_ >= 1.0) return;
-    for (auto it = known_.begin(); it != known_.end();) {
-        if (static_cast<double>(random.Value()) > retention_)
-            it = known_.erase(it);
-        else
-            ++it;
+    // In the order of the card numbers, one draw per remembered card.
+    for (Kept& k : cards_) {
+        if (!k.known) continue;
+        if (static_cast<double>(random.Value()) > retention_) Forget(k);
     }
 }
 
 bool CardMemory::Recall(uint64_t id, CardType& kind) const {
-    auto it = known_.find(id);
-    if (it == known_.end()) return false;
-    kind = it->second;
+    if (id >= cards_.size() || !cards_[id].known) return false;
+    kind = cards_[id].kind;
     return true;
 }
 

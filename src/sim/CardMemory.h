@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "sim/BoardView.h"
@@ -22,13 +22,25 @@ public:
 
     // The remembered kind of a card, or false.
     bool Recall(uint64_t id, CardType& kind) const;
-    size_t size() const { return known_.size(); }
+    size_t size() const { return knownCount_; }
 
 private:
+    // What is kept of one card, indexed by its number (the numbers of a battle run 1, 2, 3...
+    // in the order the cards were first seen).
+    struct Kept {
+        bool known = false;
+        CardType kind = CardType::X2;
+        int turningFrames = 0;  // frames the card has been narrowed for
+    };
+    Kept& At(uint64_t id);
+    void Forget(Kept& k);
+    void Learn(Kept& k, CardType kind);
+
     double retention_;
     bool tracksSwaps_;
-    std::map<uint64_t, CardType> known_;
-    std::map<uint64_t, int> turningFrames_;  // frames each card has been narrowed for
+    std::vector<Kept> cards_;
+    size_t knownCount_ = 0;
+    std::vector<uint64_t> swapped_;  // kept between calls: no allocation per frame
 };
 
 }  // namespace lumora::sim

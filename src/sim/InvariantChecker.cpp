@@ -46,6 +46,15 @@ void InvariantChecker::Report(const std::string& rule, long frame, const std::st
     brokenLast_.push_back(&it->second);
 }
 
+void InvariantChecker::SortedCards::SortIfChanged(const std::vector<const Card*>& now, bool dropRepeats) {
+    if (now == gathered) return;
+    gathered = now;
+    sorted = now;
+    std::sort(sorted.begin(), sorted.end());
+    repeats = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    if (dropRepeats) sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+}
+
 void InvariantChecker::RepeatLast(long) {
     for (Broken* b : brokenLast_) ++b->count;
 }
@@ -60,7 +69,7 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
         if (!r) continue;
         for (const auto& child : r->children())
             if (child->activeSelf() && !child->destroyPending())
-                if (const Card* c = child->GetComponent<Card>()) shown.push_back(c);
+                if (const Card* c = cards_.Of(*child)) shown.push_back(c);
     }
     std::vector<const Card*>& listed = listed_;
     listed.clear();
@@ -73,17 +82,18 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
                 ++lost;
         }
     if (lost > 0) Report("card-lost", frame, fmt::format("{} destroyed card(s) still listed", lost));
-    std::sort(listed.begin(), listed.end());
-    if (std::adjacent_find(listed.begin(), listed.end()) != listed.end())
+    listedSorted_.SortIfChanged(listed, true);
+    const std::vector<const Card*>& listedCards = listedSorted_.sorted;
+    if (listedSorted_.repeats)
         Report("card-duplicated", frame, "a card stands twice in listCardActive/listCardInactive");
-    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-    std::sort(shown.begin(), shown.end());
-    if (listed != shown)
+    shownSorted_.SortIfChanged(shown, false);
+    const std::vector<const Card*>& shownCards = shownSorted_.sorted;
+    if (listedCards != shownCards)
         Report("board-split", frame,
-               fmt::format("{} card(s) on the board but {} in listCardActive+listCardInactive", shown.size(),
-                           listed.size()));
-    if (!listed.empty() && listed.size() != 25)
-        Report("board-size", frame, fmt::format("the board holds {} cards, not 25", listed.size()));
+               fmt::format("{} card(s) on the board but {} in listCardActive+listCardInactive", shownCards.size(),
+                           listedCards.size()));
+    if (!listedCards.empty() && listedCards.size() != 25)
+        Report("board-size", frame, fmt::format("the board holds {} cards, not 25", listedCards.size()));
 
     if (gc.hp() < 0) Report("hp-negative", frame, fmt::format("hp is {}", gc.hp()));
     if (gc.monsterHp() < 0) Report("monsterHp-negative", frame, fmt::format("monsterHp is {}", gc.monsterHp()));

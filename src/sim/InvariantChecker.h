@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/BattleEndChecks.h"
+#include "sim/CardLookup.h"
 
 namespace lumora {
 class Card;
@@ -48,7 +49,18 @@ private:
     };
     std::map<std::string, Broken> counts_;
     std::vector<Broken*> brokenLast_;  // what the last Check found (entries of counts_)
+    // A list of cards sorted, kept from the last frame that changed it: the board changes on
+    // few frames, and the same list sorts to the same order.
+    struct SortedCards {
+        std::vector<const Card*> gathered;  // as last gathered, unsorted
+        std::vector<const Card*> sorted;    // the same sorted, repeats dropped when asked
+        bool repeats = false;               // a card stood twice in `gathered`
+        void SortIfChanged(const std::vector<const Card*>& now, bool dropRepeats);
+    };
+
     std::vector<const Card*> shown_, listed_;  // kept between frames: no allocation per frame
+    SortedCards shownSorted_, listedSorted_;
+    CardLookup cards_;
     std::vector<std::string> order_;  // rules in the order they first broke
     bool playOpened_ = false;
     const MonsterModule* monster_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -183,6 +184,35 @@ TEST_F(NewGameTest, WeaponCatalogOfANewGame) {
     EXPECT_EQ(w.w41.pathName, "Axeman/TwoHandedWoodenMace");
     EXPECT_EQ(w.w81.pathName, "Warrior/Smallsword");
     EXPECT_EQ(w.w48, WeaponData{});
+}
+
+// Each new game stores the catalogs it holds, also when an earlier game of the same process
+// bought from them and saved (a new game's stored catalogs are made once per process).
+TEST_F(NewGameTest, EveryNewGameStoresTheCatalogsItHolds) {
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        ASSERT_TRUE(Files().empty());
+        GameManager::LoadOutfitData();
+        GameManager::LoadWeaponData();
+        EXPECT_EQ(GameManager::outfitData, Outfits::NewGame());
+        EXPECT_EQ(GameManager::weaponData, Weapons::NewGame());
+        const auto outfits = SaveStore::Load<Outfits>("Outfits", "outfits", GameManager::saveSettings);
+        const auto weapons = SaveStore::Load<Weapons>("Weapons", "weapons", GameManager::saveSettings);
+        ASSERT_TRUE(outfits && weapons);
+        EXPECT_EQ(*outfits, GameManager::outfitData);
+        EXPECT_EQ(*weapons, GameManager::weaponData);
+        EXPECT_EQ(SaveStore::LoadEntry("Weapons", "weapons", GameManager::saveSettings)->dump(),
+                  RecordToJson(Weapons::NewGame()).dump());
+
+        // A purchase of each, saved; the next game starts in an empty folder.
+        GameManager::outfitData.o1.unlocked = true;
+        GameManager::weaponData.w53.unlocked = true;
+        GameManager::SaveOutfitData();
+        GameManager::SaveWeaponData();
+        ASSERT_TRUE(SaveStore::Load<Weapons>("Weapons", "weapons", GameManager::saveSettings)->w53.unlocked);
+        for (const std::string& f : Files()) std::filesystem::remove(dir().path() + "/" + f);
+        Restart();
+    }
 }
 
 // The rows of a tab-separated table under tests/data (lines starting with # are notes).

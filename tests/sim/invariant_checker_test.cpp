@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/Card.h"
 #include "sim/InvariantChecker.h"
 #include "support/PlaySceneFixture.h"
 
@@ -62,6 +63,33 @@ TEST_P(InvariantCheckerTest, AQuietFrameCountsTheLastFrameAgain) {
             counted = true;
         }
     EXPECT_TRUE(counted) << ::testing::PrintToString(checker.Violations());
+}
+
+class InvariantCheckerBoardTest : public lumora::test::PlaySceneFixture {};
+
+// The checker remembers which card each board object holds: a card taken off its object (the
+// object still shown in its row) is no longer on the board from the next check on, and the
+// list entry that still names it reads as lost.
+TEST_F(InvariantCheckerBoardTest, ACardTakenOffItsObjectLeavesTheBoard) {
+    ASSERT_TRUE(StartLevel(3));
+    RunSeconds(2.0);
+    InvariantChecker checker;
+    for (int f = 0; f < 5; ++f) {
+        checker.Check(gc(), f);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    Card* card = gc().listCardActive.front().get();
+    ASSERT_NE(card, nullptr);
+    GameObject* object = card->gameObject();
+    engine().Destroy(card);
+    RunFrames(1);
+    ASSERT_TRUE(object->activeSelf());
+    checker.Check(gc(), 99);
+    EXPECT_TRUE(Reports(checker, "card-lost")) << ::testing::PrintToString(checker.Violations());
+    EXPECT_TRUE(Reports(checker, "board-size")) << ::testing::PrintToString(checker.Violations());
+    // 24 cards shown and 24 listed: the lost card is not still counted on the board.
+    EXPECT_FALSE(Reports(checker, "board-split")) << ::testing::PrintToString(checker.Violations());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // the strategies play as they claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "sim/SimFixture.h"
@@ -25,6 +26,9 @@ TEST(SimBattle, SameSeedGivesTheSameBattleAndAnotherSeedAnother) {
     EXPECT_FALSE(a.monsters.empty());
     EXPECT_GT(a.turns, 0);
     EXPECT_EQ(a.turns, a.matches + a.mismatches) << "every turn is a match or a mismatch here: " << Dump(a);
+    // The deals counted, the first one as dealt: 25 card kinds.
+    EXPECT_GE(a.boards, 1) << Dump(a);
+    EXPECT_EQ(std::count(a.firstDeal.begin(), a.firstDeal.end(), ',') + 1, 25) << Dump(a);
 }
 
 TEST(SimBattle, PerfectRemembersTheDealAndNeverMisses) {

@@ -86,31 +86,39 @@ void WalkNode(GameObject& o, const std::function<void(GameObject&)>& visit, bool
     for (size_t i = 0; i < ch.size(); ++i) WalkNode(*ch[i], visit, activeOnly);
 }
 
+// Both tests only read (the component's own flag first: most components take no rays).
 bool Blocks(const GameObject& o) {
     for (const auto& c : o.components())
-        if (c->isActiveAndEnabled() && c->BlocksRaycasts()) return true;
+        if (c->BlocksRaycasts() && c->isActiveAndEnabled()) return true;
     return false;
 }
 
 // The last object in drawing order under `o` (itself included) that takes the point: the walk
 // of Walk() run backwards (children last to first, each before its parent), so the first hit
-// is the top-most one.
+// is the top-most one. Whether an object takes rays is asked before its rectangle is worked out
+// along its parent chain: most objects (pictures, texts) take none.
 GameObject* TopHit(GameObject& o, Vec2 p) {
     if (!o.activeSelf() || o.destroyPending()) return nullptr;
     const auto& ch = o.children();
-    for (size_t i = ch.size(); i-- > 0;)
-        if (GameObject* hit = TopHit(*ch[i], p)) return hit;
+    for (size_t i = ch.size(); i-- > 0;) {
+        GameObject& child = *ch[i];
+        if (!child.activeSelf() || child.destroyPending()) continue;  // its answer, without the call
+        if (GameObject* hit = TopHit(child, p)) return hit;
+    }
     if (o.transform.size.x <= 0 || o.transform.size.y <= 0) return nullptr;
-    if (!o.WorldRect().Contains(p.x, p.y)) return nullptr;
-    return Blocks(o) ? &o : nullptr;
+    if (!Blocks(o)) return nullptr;
+    return o.WorldRect().Contains(p.x, p.y) ? &o : nullptr;
 }
 }  // namespace
 
 const std::vector<GameObject*>& Engine::RootsInDrawingOrder() const {
     rootOrder_.clear();
     for (const auto& r : roots_) rootOrder_.push_back(r.get());
-    std::stable_sort(rootOrder_.begin(), rootOrder_.end(),
-                     [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    const auto drawnBefore = [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; };
+    // Roots are mostly in order already, and a stable sort leaves an ordered list as it is (it
+    // would take a buffer from the heap to find that out).
+    if (!std::is_sorted(rootOrder_.begin(), rootOrder_.end(), drawnBefore))
+        std::stable_sort(rootOrder_.begin(), rootOrder_.end(), drawnBefore);
     return rootOrder_;
 }
 
