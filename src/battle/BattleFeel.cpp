@@ -20,6 +20,10 @@ namespace {
 
 Vec3 At(const Ref<Character>& c) { return c ? c->gameObject()->WorldPosition() : Vec3{}; }
 
+// A hero figure's attack flags, read every frame: keys resolved once, not names looked up.
+const AnimatorKey kSlashFlag{"Slash"};
+const AnimatorKey kShotFlag{"SimpleBowShot"};
+
 // The hits these effects decorate run on real time (a hit on its way lands through a pause or
 // a popup), so the effects do too.
 FxSprite* Fx(GameObject* layer, const std::string& sheet, Vec2 size, Vec2 at) {
@@ -168,12 +172,6 @@ bool BattleFeel::CardsAsLastSeen() const {
     return i == lastInOrder_.size();
 }
 
-namespace {
-// The attack flags' names, made once rather than at every look.
-const std::string kSlash = "Slash";
-const std::string kBowShot = "SimpleBowShot";
-}  // namespace
-
 Component::FrameWork BattleFeel::QuietFrameWork() const {
     const GameplayControl* gc = control.get();
     if (!gc || !layer.get()) return FrameWork::Idle;
@@ -181,7 +179,7 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     for (int i = 0; i < 3; ++i) {
         const Character* c = heroes[i]->get();
         const Animator* a = c ? c->animator.get() : nullptr;
-        const bool now = a && (a->GetBool(kSlash) || a->GetBool(kBowShot));
+        const bool now = a && (a->GetBool(kSlashFlag) || a->GetBool(kShotFlag));
         if (now != last_[static_cast<size_t>(i)]) return FrameWork::Acts;
     }
     const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
@@ -221,7 +219,7 @@ void BattleFeel::Update() {
         // or shot ends.
         const Character* c = heroes[i]->get();
         const Animator* a = c ? c->animator.get() : nullptr;
-        const bool now = a && (a->GetBool(kSlash) || a->GetBool(kBowShot));
+        const bool now = a && (a->GetBool(kSlashFlag) || a->GetBool(kShotFlag));
         if (now && !last_[static_cast<size_t>(i)]) HeroAttack(i);
         last_[static_cast<size_t>(i)] = now;
     }

@@ -13,20 +13,23 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr Color kHitFlash{1.0f, 0.55f, 0.55f, 1.0f};
 
-float LengthOf(const Animator& a, const std::string& state) {
-    for (const auto& s : a.states)
-        if (s.name == state) return s.length;
-    return 0.0f;
+// The states it tells apart, interned once so a frame compares keys, not texts.
+const AnimatorKey kAttack{"attack"};
+const AnimatorKey kSlash{"slash"};
+const AnimatorKey kShot{"shot"};
+const AnimatorKey kHit{"hit"};
+const AnimatorKey kDeath{"death"};
+
+int SpriteOfKey(AnimatorKey state) {
+    if (state == kAttack) return 1;
+    if (state == kHit) return 2;
+    if (state == kDeath) return 3;
+    return 0;
 }
 
 }  // namespace
 
-int CharacterPose::SpriteOf(const std::string& state) {
-    if (state == "attack") return 1;
-    if (state == "hit") return 2;
-    if (state == "death") return 3;
-    return 0;
-}
+int CharacterPose::SpriteOf(const std::string& state) { return SpriteOfKey(AnimatorKey(state)); }
 
 void CharacterPose::Awake() {
     if (!animator) animator = gameObject()->GetComponent<Animator>();
@@ -46,27 +49,27 @@ void CharacterPose::OnDisable() { Apply(0.0f, 0.0f); }
 void CharacterPose::Update() {
     const Animator* a = animator.get();
     if (!a) return;
-    const std::string& state = a->currentState();
-    const float length = LengthOf(*a, state);
+    const AnimatorKey state = a->currentStateKey();
+    const float length = a->currentStateLength();
     const float u = length > 0.0f ? std::fmin(a->stateTime() / length, 1.0f) : 0.0f;
     const float arc = std::sin(kPi * u);  // 0 -> 1 -> 0 over the state
 
     float dx = 0.0f, dy = 0.0f;
     bool hit = false;
-    if (state == "attack" || state == "slash") {
+    if (state == kAttack || state == kSlash) {
         dx = facing * kLunge * arc;
-    } else if (state == "shot") {
+    } else if (state == kShot) {
         dx = -facing * kLunge * 0.3f * arc;  // the bow's recoil
-    } else if (state == "hit") {
+    } else if (state == kHit) {
         dx = -facing * kKnockBack * arc;
         hit = true;
-    } else if (state != "death") {
+    } else if (state != kDeath) {
         dy = kBreath * std::sin(2.0f * kPi * static_cast<float>(engine().time().time) / 1.6f);
     }
     Apply(dx, dy);
 
     if (Image* i = image.get()) {
-        if (!i->sprite.Empty()) i->sprite.index = SpriteOf(state);
+        if (!i->sprite.Empty()) i->sprite.index = SpriteOfKey(state);
         if (hit && !flashing_) {
             restColor_ = i->color;
             i->color = kHitFlash;

@@ -14,12 +14,17 @@ void CollectImages(GameObject* o, std::vector<Ref<Image>>& out) {
     for (const auto& child : o->children()) CollectImages(child.get(), out);
 }
 
+const AnimatorKey kDeath{"death"};
+
+float FallAt(float stateTime) {
+    const float u = std::fmin(std::fmax(stateTime / DeathFade::kSeconds, 0.0f), 1.0f);
+    return 1.0f - (1.0f - u) * (1.0f - u);  // quick at first, settling at the end
+}
+
 }  // namespace
 
 float DeathFade::Progress(const std::string& state, float stateTime) {
-    if (state != "death") return 0.0f;
-    const float u = std::fmin(std::fmax(stateTime / kSeconds, 0.0f), 1.0f);
-    return 1.0f - (1.0f - u) * (1.0f - u);  // quick at first, settling at the end
+    return state == "death" ? FallAt(stateTime) : 0.0f;
 }
 
 void DeathFade::Awake() {
@@ -48,7 +53,7 @@ void DeathFade::OnDisable() {
 
 void DeathFade::Update() {
     const Animator* a = animator.get();
-    const float p = a ? Progress(a->currentState(), a->stateTime()) : 0.0f;
+    const float p = a && a->currentStateKey() == kDeath ? FallAt(a->stateTime()) : 0.0f;
     if (p != applied_) Apply(p);
 }
 

@@ -51,10 +51,10 @@ Image* Part(GameObject* parent, const char* name, const Shape& shape, Vec2 joint
 }  // namespace
 
 void CharacterInEditorFigure::BuildHeroGraph(Animator& anim) {
-    anim.states = {{"idle", 0.0f, "", ""},
-                   {"slash", 0.4f, "idle", "slashEnd"},
-                   {"shot", 0.5f, "idle", "shotEnd"},
-                   {"hit", 0.3f, "idle", "hitEnd"}};
+    anim.SetStates({{"idle", 0.0f, "", ""},
+                    {"slash", 0.4f, "idle", "slashEnd"},
+                    {"shot", 0.5f, "idle", "shotEnd"},
+                    {"hit", 0.3f, "idle", "hitEnd"}});
     auto from = [](const char* to, const char* param) {
         Animator::Transition t;
         t.from = "idle";
@@ -62,7 +62,7 @@ void CharacterInEditorFigure::BuildHeroGraph(Animator& anim) {
         t.boolParam = param;
         return t;
     };
-    anim.transitions = {from("hit", "Hit"), from("slash", "Slash"), from("shot", "SimpleBowShot")};
+    anim.SetTransitions({from("hit", "Hit"), from("slash", "Slash"), from("shot", "SimpleBowShot")});
     Ref<Animator> self(&anim);
     anim.onEvent = [self](const std::string& event) {
         if (!self) return;

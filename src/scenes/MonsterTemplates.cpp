@@ -22,10 +22,10 @@ namespace {
 // The graph the combatant drives: "Attack" and "Hit" play their state once and are set back at
 // its end; "Death" holds the death pose.
 void BuildGraph(Animator& anim) {
-    anim.states = {{"idle", 0.0f, "", ""},
-                   {"attack", 0.5f, "idle", "attackEnd"},
-                   {"hit", 0.3f, "idle", "hitEnd"},
-                   {"death", 0.0f, "", ""}};
+    anim.SetStates({{"idle", 0.0f, "", ""},
+                    {"attack", 0.5f, "idle", "attackEnd"},
+                    {"hit", 0.3f, "idle", "hitEnd"},
+                    {"death", 0.0f, "", ""}});
     Animator::Transition toDeath;
     toDeath.to = "death";
     toDeath.boolParam = "Death";
@@ -37,7 +37,7 @@ void BuildGraph(Animator& anim) {
     toHit.from = "idle";
     toHit.to = "hit";
     toHit.boolParam = "Hit";
-    anim.transitions = {toDeath, toAttack, toHit};
+    anim.SetTransitions({toDeath, toAttack, toHit});
     Ref<Animator> self(&anim);
     anim.onEvent = [self](const std::string& event) {
         if (!self) return;

@@ -46,8 +46,8 @@ TEST_F(UiTest, SliderClampsItsValueAndFollowsNewBounds) {
 
 TEST_F(UiTest, AnimatorKeepsParametersAndRunsItsGraph) {
     auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
-    a->states = {{"idle", 0, "", ""}, {"attack", 0.5f, "idle", "AnimationFinished"}};
-    a->transitions = {{"", "attack", "Attack", "", true, "", 0}};
+    a->SetStates({{"idle", 0, "", ""}, {"attack", 0.5f, "idle", "AnimationFinished"}});
+    a->SetTransitions({{"", "attack", "Attack", "", true, "", 0}});
     std::vector<std::string> events;
     a->onEvent = [&](const std::string& e) { events.push_back(e); };
     a->SetInteger("WeaponType", 3);
@@ -64,6 +64,143 @@ TEST_F(UiTest, AnimatorKeepsParametersAndRunsItsGraph) {
     EXPECT_EQ(a->GetInteger("WeaponType"), 3);
     EXPECT_TRUE(a->GetBool("Dead"));
     EXPECT_EQ(a->TriggerCount("Attack"), 1);
+}
+
+TEST(AnimatorKeyTest, KeysAreEqualExactlyWhenTheirTextsAre) {
+    EXPECT_EQ(AnimatorKey("Slash"), AnimatorKey("Slash"));
+    EXPECT_EQ(AnimatorKey(std::string("Slash")), AnimatorKey("Slash"));
+    for (const char* other : {"slash", "Slas", "Slash ", "SimpleBowShot", ""})
+        EXPECT_NE(AnimatorKey(other), AnimatorKey("Slash")) << other;
+    EXPECT_EQ(AnimatorKey(""), AnimatorKey());
+    EXPECT_TRUE(AnimatorKey().empty());
+    EXPECT_FALSE(AnimatorKey("x").empty());
+
+    EXPECT_FALSE(AnimatorKey::Find("never interned by anything else").has_value());
+    const AnimatorKey made("interned here only");
+    ASSERT_TRUE(AnimatorKey::Find("interned here only").has_value());
+    EXPECT_EQ(*AnimatorKey::Find("interned here only"), made);
+    EXPECT_EQ(AnimatorKey::Find(""), AnimatorKey());
+}
+
+// Each kind of parameter is its own value under a name, read alike by name or by key; a name
+// never set reads as the kind's default.
+TEST_F(UiTest, AnimatorParametersReadTheSameByNameAndByKey) {
+    auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
+    a->SetBool("Slash", true);
+    EXPECT_TRUE(a->GetBool(AnimatorKey("Slash")));
+    a->SetBool(AnimatorKey("Slash"), false);
+    EXPECT_FALSE(a->GetBool("Slash"));
+    a->SetBool(AnimatorKey("Hit"), true);
+    EXPECT_TRUE(a->GetBool(std::string("Hit")));
+
+    a->SetInteger("Mixed", 7);
+    a->SetFloat("Mixed", 2.5f);
+    EXPECT_FALSE(a->GetBool("Mixed"));
+    EXPECT_FALSE(a->IsTriggerSet("Mixed"));
+    EXPECT_EQ(a->GetInteger("Mixed"), 7);
+    EXPECT_FLOAT_EQ(a->GetFloat("Mixed"), 2.5f);
+    a->SetTrigger("Mixed");
+    a->SetTrigger("Mixed");
+    a->ResetTrigger("Mixed");
+    EXPECT_FALSE(a->IsTriggerSet("Mixed"));
+    EXPECT_EQ(a->TriggerCount("Mixed"), 2) << "a reset keeps the count";
+    EXPECT_EQ(a->GetInteger("Mixed"), 7);
+
+    auto* other = engine().CreateObject("monster")->AddComponent<Animator>();
+    EXPECT_FALSE(other->GetBool("Hit")) << "values are the animator's own";
+    for (const char* unset : {"Unset", "never named anywhere at all", ""}) {
+        EXPECT_FALSE(other->GetBool(unset)) << unset;
+        EXPECT_FALSE(other->GetBool(AnimatorKey(unset))) << unset;
+        EXPECT_EQ(other->GetInteger(unset), 0) << unset;
+        EXPECT_EQ(other->GetFloat(unset), 0.0f) << unset;
+        EXPECT_FALSE(other->IsTriggerSet(unset)) << unset;
+        EXPECT_EQ(other->TriggerCount(unset), 0) << unset;
+    }
+}
+
+// The current state's length is the first graph state of its name, whichever came first: the
+// state or the graph.
+TEST_F(UiTest, AnimatorStateLengthFollowsTheStateAndTheGraph) {
+    auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
+    a->Play("attack");
+    EXPECT_EQ(a->currentStateKey(), AnimatorKey("attack"));
+    EXPECT_EQ(a->currentStateLength(), 0.0f) << "no graph yet";
+    a->SetStates({{"idle", 0, "", ""}, {"attack", 0.5f, "idle", ""}, {"attack", 0.9f, "", ""}});
+    EXPECT_FLOAT_EQ(a->currentStateLength(), 0.5f);
+    a->Play("nowhere");
+    EXPECT_EQ(a->currentState(), "nowhere");
+    EXPECT_EQ(a->currentStateLength(), 0.0f);
+    a->Play("attack");
+    a->SetStates({{"attack", 0.25f, "", ""}});
+    EXPECT_FLOAT_EQ(a->currentStateLength(), 0.25f);
+    a->SetStates({});
+    EXPECT_EQ(a->currentStateLength(), 0.0f);
+}
+
+// Transitions on integers and bools, from one state or any: a held condition does not restart
+// its state, and a state that ends moves on to its next with the new state's length.
+TEST_F(UiTest, AnimatorTransitionsOnHeldConditionsAndChainsEndedStates) {
+    auto* a = engine().CreateObject("monster")->AddComponent<Animator>();
+    a->SetStates({{"idle", 0, "", ""}, {"walk", 0, "", ""}, {"hit", 0.1f, "stun", ""}, {"stun", 0.2f, "idle", ""}});
+    a->SetTransitions({{"idle", "walk", "", "", true, "Speed", 2},
+                       {"", "hit", "", "Hit", true, "", 0},
+                       {"walk", "idle", "", "", true, "Speed", 0}});
+    app().RunFrames(1);
+    EXPECT_EQ(a->currentState(), "idle");
+    a->SetInteger("Speed", 1);
+    app().RunFrames(2);
+    EXPECT_EQ(a->currentState(), "idle") << "Speed 1 is not 2";
+    a->SetInteger("Speed", 2);
+    app().RunFrames(3);
+    EXPECT_EQ(a->currentState(), "walk");
+    a->SetInteger("Speed", 0);
+    app().RunFrames(1);
+    EXPECT_EQ(a->currentState(), "idle");
+    a->SetBool("Hit", true);
+    app().RunFrames(3);
+    EXPECT_EQ(a->currentState(), "hit") << "a held Hit from any state does not restart hit";
+    EXPECT_GT(a->stateTime(), 0.0f);
+    const size_t entered = a->stateHistory().size();
+    app().RunFrames(1);
+    EXPECT_EQ(a->stateHistory().size(), entered);
+    a->SetBool("Hit", false);
+    app().RunSeconds(0.15);
+    EXPECT_EQ(a->currentState(), "stun");
+    EXPECT_FLOAT_EQ(a->currentStateLength(), 0.2f);
+    app().RunSeconds(0.25);
+    EXPECT_EQ(a->currentState(), "idle");
+    const std::vector<std::string> tail(a->stateHistory().end() - 4, a->stateHistory().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"idle", "hit", "stun", "idle"}));
+}
+
+// The quiet-frame answer foresees the frame: Acts exactly before a frame that raises an end
+// event (the first state entered, a trigger's state, a chain of ended states, a state entered and
+// ended in one frame), Animates on the rest.
+TEST_F(UiTest, AnimatorQuietAnswerActsExactlyBeforeAFrameThatRaisesAnEvent) {
+    auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
+    a->SetStates({{"intro", 0.05f, "idle", "introEnd"},
+                  {"idle", 0, "", ""},
+                  {"attack", 0.1f, "recover", "attackEnd"},
+                  {"recover", 0.05f, "idle", "recoverEnd"},
+                  {"flash", 0.001f, "idle", "flashEnd"}});
+    a->SetTransitions({{"idle", "attack", "Attack", "", true, "", 0}, {"", "flash", "Flash", "", true, "", 0}});
+    EXPECT_EQ(a->QuietFrameWork(), Component::FrameWork::Animates) << "no one listens";
+    std::vector<std::string> events;
+    a->onEvent = [&](const std::string& e) { events.push_back(e); };
+    app().RunFrames(1);  // the clock's frame time is known from here on
+    EXPECT_EQ(a->currentState(), "intro");
+    int acted = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 10) a->SetTrigger("Attack");
+        if (frame == 30) a->SetTrigger("Flash");  // entered and ended within one frame
+        const bool foreseen = a->QuietFrameWork() == Component::FrameWork::Acts;
+        const size_t before = events.size();
+        app().RunFrames(1);
+        EXPECT_EQ(foreseen, events.size() > before) << "frame " << frame << " in " << a->currentState();
+        acted += foreseen;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"introEnd", "attackEnd", "recoverEnd", "flashEnd"}));
+    EXPECT_EQ(acted, 4);
 }
 
 TEST(AudioModelTest, ClipDataRoundTripsAndReadsSilencePastTheEnd) {
