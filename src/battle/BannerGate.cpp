@@ -1,5 +1,9 @@
 #include "battle/BannerGate.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -7,9 +11,21 @@ namespace lumora {
 
 namespace {
 
+// Whether a component draws (an Image or a Text). That is a matter of its type alone, so the
+// casts are made once per type seen rather than for every component of every banner each frame.
+bool Draws(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, draws] : known)
+        if (t == type) return draws;
+    const bool draws = dynamic_cast<const Image*>(&c) || dynamic_cast<const Text*>(&c);
+    known.emplace_back(type, draws);
+    return draws;
+}
+
 void SetDrawn(GameObject& o, bool drawn) {
     for (const auto& c : o.components())
-        if (dynamic_cast<Image*>(c.get()) || dynamic_cast<Text*>(c.get())) c->enabled = drawn;
+        if (Draws(*c)) c->enabled = drawn;
     for (const auto& child : o.children()) SetDrawn(*child, drawn);
 }
 

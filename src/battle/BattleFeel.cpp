@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "battle/Card.h"
 #include "battle/FxSprite.h"
@@ -159,6 +160,18 @@ const CardType* BattleFeel::LastTypeOf(const void* card) const {
     return it != lastTypes_.end() && it->first == card ? &it->second : nullptr;
 }
 
+bool BattleFeel::CardsAsLastSeen() const {
+    const GameplayControl* gc = control.get();
+    size_t i = 0;
+    for (const Ref<Card>& r : gc->listCardActive) {
+        const Card* c = r.get();
+        if (!c) continue;
+        if (i == lastInOrder_.size() || lastInOrder_[i].first != c || lastInOrder_[i].second != c->type()) return false;
+        ++i;
+    }
+    return i == lastInOrder_.size();
+}
+
 Component::FrameWork BattleFeel::QuietFrameWork() const {
     const GameplayControl* gc = control.get();
     if (!gc || !layer.get()) return FrameWork::Idle;
@@ -172,12 +185,18 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
     if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
     size_t cards = 0;
-    for (const Ref<Card>& r : gc->listCardActive) {
-        const Card* c = r.get();
-        if (!c) continue;
-        ++cards;
-        const CardType* last = LastTypeOf(c);
-        if (!last || *last != c->type()) return FrameWork::Acts;
+    if (CardsAsLastSeen()) {
+        // Every card finds its own kind in the last look; a card in the list twice still makes
+        // the count differ from the look's, one entry a card.
+        cards = lastInOrder_.size();
+    } else {
+        for (const Ref<Card>& r : gc->listCardActive) {
+            const Card* c = r.get();
+            if (!c) continue;
+            ++cards;
+            const CardType* last = LastTypeOf(c);
+            if (!last || *last != c->type()) return FrameWork::Acts;
+        }
     }
     if (cards != lastTypes_.size()) return FrameWork::Acts;
     if ((gc->poisonIcon && gc->poisonIcon->activeSelf()) != lastPoison_) return FrameWork::Acts;
@@ -228,11 +247,14 @@ void BattleFeel::Update() {
     // Two cards that traded kinds this frame: the swap, flown.
     const Card* traded[2] = {nullptr, nullptr};
     int changed = 0;
-    for (const Ref<Card>& r : gc->listCardActive) {
-        const Card* c = r.get();
-        if (!c) continue;
-        const CardType* last = LastTypeOf(c);
-        if (last && *last != c->type() && changed < 2) traded[changed++] = c;
+    const bool asLastSeen = CardsAsLastSeen();
+    if (!asLastSeen) {
+        for (const Ref<Card>& r : gc->listCardActive) {
+            const Card* c = r.get();
+            if (!c) continue;
+            const CardType* last = LastTypeOf(c);
+            if (last && *last != c->type() && changed < 2) traded[changed++] = c;
+        }
     }
     if (changed == 2) {
         ++swaps;
@@ -247,15 +269,18 @@ void BattleFeel::Update() {
             fx->duration = 0.6f;
         }
     }
-    lastTypes_.clear();
-    for (const Ref<Card>& r : gc->listCardActive)
-        if (const Card* c = r.get()) lastTypes_.emplace_back(c, c->type());
-    // One entry a card, as a map keyed by card would hold.
-    std::stable_sort(lastTypes_.begin(), lastTypes_.end(),
-                     [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
-    lastTypes_.erase(std::unique(lastTypes_.begin(), lastTypes_.end(),
-                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
-                     lastTypes_.end());
+    if (!asLastSeen) {
+        lastInOrder_.clear();
+        for (const Ref<Card>& r : gc->listCardActive)
+            if (const Card* c = r.get()) lastInOrder_.emplace_back(c, c->type());
+        lastTypes_ = lastInOrder_;
+        // One entry a card, as a map keyed by card would hold.
+        std::stable_sort(lastTypes_.begin(), lastTypes_.end(),
+                         [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+        lastTypes_.erase(std::unique(lastTypes_.begin(), lastTypes_.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
+                         lastTypes_.end());
+    }
 
     // A status put on the party: its own picture over the three heroes.
     const auto rising = [](const Ref<GameObject>& icon, bool& last) {

@@ -68,6 +68,11 @@ private:
     // look allocates nothing.
     std::vector<std::pair<const void*, CardType>> lastTypes_;
     const CardType* LastTypeOf(const void* card) const;
+    // The same look in the list's order. While the cards in play stand as they did, card for
+    // card and kind for kind, no card traded kinds and the sorted look is already what it would
+    // be sorted again, so a frame skips the search and the sort.
+    std::vector<std::pair<const void*, CardType>> lastInOrder_;
+    bool CardsAsLastSeen() const;
     float shakeLeft_ = 0.0f;
     Vec3 partyBase_{}, monsterBase_{};
 };

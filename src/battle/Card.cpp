@@ -47,6 +47,7 @@ void Card::Repicture(CardFaceType face) {
 
 void Card::SetFaceType(CardFaceType value) {
     _faceType = value;
+    ++upChanges_;
     // A new flip replaces one still playing; its own midpoint pictures the latest side.
     StopScaleAnimation();
     GameObject* self = gameObject();
@@ -110,8 +111,10 @@ void Card::GetCardValue(const std::string& cardType) {
 
 void Card::LockedCard() {
     _faceType = CardFaceType::FACE_UP;  // no flip: a locked card can never be tapped again
+    ++upChanges_;
     if (col2D) col2D->enabled = false;
     SetShown(lockedCard, true);
+    ++upChanges_;
     SetShown(notActiveCard, false);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace lumora {
 // that was tapped second.
 class Card : public Component {
 public:
+    ~Card() override { ++upChanges_; }
+
     Ref<GameObject> activeCard;     // the face side
     Ref<GameObject> notActiveCard;  // the back side
     Ref<GameObject> icedCard;       // ice overlay
@@ -57,6 +60,10 @@ public:
     void SetType(CardType value);
     const std::optional<CardModule>& cardModule() const { return _cardModule; }
     void SetCardModule(std::optional<CardModule> value) { _cardModule = std::move(value); }
+    // Counts every change that can turn a card up or down to the eye: a face set, mud put on
+    // (the only place the mud overlay is shown), a card gone. A look over the cards in play
+    // that is taken again only when this count or the list moved stays what a fresh look sees.
+    static uint64_t upChanges() { return upChanges_; }
 
     // Hooks: before its first frame a card schedules its own StartGame 1 s later.
     void Start() override;
@@ -95,6 +102,7 @@ private:
 
     int scaleTween_ = 0;
     Ref<GameObject> swapIcon_;
+    static inline uint64_t upChanges_ = 0;
 };
 
 }  // namespace lumora

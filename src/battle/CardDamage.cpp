@@ -18,15 +18,23 @@ bool CardDamage::ShowsDamage(CardType type) {
     }
 }
 
+namespace {
+
+// A value's digits as std::to_string writes them, without making a string.
+struct Digits {
+    explicit Digits(int value) : end(std::to_chars(chars, chars + sizeof chars, value).ptr) {}
+    std::string_view view() const { return {chars, static_cast<size_t>(end - chars)}; }
+    char chars[16];
+    const char* end;
+};
+
+}  // namespace
+
 Component::FrameWork CardDamage::QuietFrameWork() const {
     const Card* c = card.get();
     const bool shown = c && ShowsDamage(c->type()) && c->cardValue > 0;
     if (plate && plate->activeSelf() != shown) return FrameWork::Acts;
-    if (shown && number) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, c->cardValue).ptr;
-        if (number->text != std::string_view(digits, static_cast<size_t>(end - digits))) return FrameWork::Acts;
-    }
+    if (shown && number && number->text != Digits(c->cardValue).view()) return FrameWork::Acts;
     return FrameWork::IdleUntilEvent;
 }
 
@@ -35,8 +43,8 @@ void CardDamage::Update() {
     const bool shown = c && ShowsDamage(c->type()) && c->cardValue > 0;
     if (plate && plate->activeSelf() != shown) plate->SetActive(shown);
     if (shown && number) {
-        const std::string value = std::to_string(c->cardValue);
-        if (number->text != value) number->text = value;
+        const Digits value(c->cardValue);
+        if (number->text != value.view()) number->text = value.view();
     }
 }
 

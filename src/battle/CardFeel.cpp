@@ -1,6 +1,11 @@
 #include "battle/CardFeel.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "battle/BattleFeel.h"
 #include "battle/Card.h"
@@ -23,24 +28,71 @@ void SetX(const Ref<GameObject>& o, float x) {
 // A fixed spread of directions, so effects never draw from the game's shared generator.
 constexpr float kDirs[][2] = {{0.0f, 1.0f}, {0.87f, 0.5f}, {0.87f, -0.5f}, {0.0f, -1.0f}, {-0.87f, -0.5f}, {-0.87f, 0.5f}};
 
-}  // namespace
-
-bool CardFeel::InMissedPair() const {
-    const GameplayControl* gc = GameplayControl::instance.get();
-    const Card* self = card.get();
-    if (!gc || !self || !Up(*self)) return false;
-    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair.
-    const Card* other = nullptr;
+// The cards up in play, in list order: how many, and the first two. Every card's feel asks
+// whether it is one of a missed pair, each frame and again for each quiet-frame answer; each
+// look went over every card in play, thirty feels by thirty cards. So the look is taken once
+// and shared, and taken again as soon as anything it reads may have moved: the controller, the
+// list of cards in play (compared whole, so an edit anywhere counts), or any card's face, mud
+// or end (Card::upChanges counts those). A shared look is thus always the one a fresh look
+// would take at that moment, whatever ran between two feels' questions.
+struct UpInPlay {
     int up = 0;
-    for (const Ref<Card>& r : gc->listCardActive) {
+    const Card* first[2] = {nullptr, nullptr};
+    bool operator==(const UpInPlay&) const = default;
+};
+
+UpInPlay LookAtCardsInPlay(const GameplayControl& gc) {
+    UpInPlay look;
+    for (const Ref<Card>& r : gc.listCardActive) {
         const Card* c = r.get();
         if (!c || !Up(*c)) continue;
-        ++up;
-        if (c != self) other = c;
+        if (look.up < 2) look.first[look.up] = c;
+        ++look.up;
     }
-    if (up != 2 || !other) return false;
-    if (self->type() == CardType::X2 || other->type() == CardType::X2) return false;
-    return self->type() != other->type();
+    return look;
+}
+
+static_assert(std::has_unique_object_representations_v<Ref<Card>>, "the list of cards in play is compared by its bytes");
+
+struct SharedUpInPlay {
+    bool taken = false;
+    ObjectId control{};
+    uint64_t upChanges = 0;
+    std::vector<Ref<Card>> list;
+    UpInPlay look;
+};
+SharedUpInPlay shared;
+
+const UpInPlay& SharedLook(const GameplayControl& gc) {
+    const std::vector<Ref<Card>>& list = gc.listCardActive;
+    const bool same = shared.taken && shared.control == gc.Id() && shared.upChanges == Card::upChanges() &&
+                      shared.list.size() == list.size() &&
+                      (list.empty() || std::memcmp(shared.list.data(), list.data(), list.size() * sizeof(Ref<Card>)) == 0);
+    if (!same) {
+        shared.taken = true;
+        shared.control = gc.Id();
+        shared.upChanges = Card::upChanges();
+        shared.list.assign(list.begin(), list.end());
+        shared.look = LookAtCardsInPlay(gc);
+    }
+    assert(shared.look == LookAtCardsInPlay(gc));
+    return shared.look;
+}
+
+}  // namespace
+
+bool CardFeel::InMissedPair(const Card& self, bool locked) {
+    if (self.faceType() != CardFaceType::FACE_UP || locked) return false;
+    const GameplayControl* gc = GameplayControl::instance.get();
+    if (!gc) return false;
+    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair.
+    const UpInPlay& look = SharedLook(*gc);
+    if (look.up != 2) return false;
+    // The other is the later of the two that is not this card (none if both entries are it).
+    const Card* other = look.first[1] != &self ? look.first[1] : look.first[0] != &self ? look.first[0] : nullptr;
+    if (!other) return false;
+    if (self.type() == CardType::X2 || other->type() == CardType::X2) return false;
+    return self.type() != other->type();
 }
 
 void CardFeel::Burst(const char* sheet, int count, float spread, float seconds) {
@@ -99,7 +151,7 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
                          !c->matchedSprite.Empty();
     const bool iced = c->icedCard && c->icedCard->activeSelf();
     const bool locked = c->lockedCard && c->lockedCard->activeSelf();
-    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair() != inMiss_)
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair(*c, locked) != inMiss_)
         return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
@@ -127,7 +179,7 @@ void CardFeel::Update() {
     }
     wasLocked_ = locked;
 
-    const bool miss = InMissedPair();
+    const bool miss = InMissedPair(*c, locked);
     if (miss && !inMiss_) {
         ++shakes_;
         shakeWait_ = kShakeDelay;

@@ -37,7 +37,8 @@ public:
     bool shaking() const { return shakeLeft_ > 0.0f; }
 
 private:
-    bool InMissedPair() const;
+    // Whether its card (`self`, with `locked` its mud as just looked at) is one of a missed pair.
+    static bool InMissedPair(const Card& self, bool locked);
     void Burst(const char* sheet, int count, float spread, float seconds);
     void Rest();
     bool wasMatched_ = false, wasIced_ = false, wasLocked_ = false, inMiss_ = false;

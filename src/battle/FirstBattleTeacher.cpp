@@ -21,7 +21,17 @@ bool Usable(const Ref<Button>& b) { return b && b->interactable && b->isActiveAn
 
 bool FirstBattleTeacher::Seen(const Lesson& l) const {
     const Settings* s = engine().settings();
-    return s && s->GetInt(l.key) == 1;
+    if (!s) return false;
+    if (s != seenFrom_ || Settings::changes() != seenAt_) {
+        seen_.clear();
+        seenFrom_ = s;
+        seenAt_ = Settings::changes();
+    }
+    for (const auto& [key, seen] : seen_)
+        if (key == l.key) return seen;
+    const bool seen = s->GetInt(l.key) == 1;
+    seen_.emplace_back(l.key, seen);
+    return seen;
 }
 
 void FirstBattleTeacher::Mark(const Lesson& l) {

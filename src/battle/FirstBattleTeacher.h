@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +13,7 @@ namespace lumora {
 
 class Card;
 class GameplayControl;
+class Settings;
 
 // The first battles teach by doing, each lesson once per installation (a stored setting set to
 // 1 when it shows, like the tutorial panels):
@@ -55,6 +59,11 @@ public:
 
 private:
     bool Seen(const Lesson& l) const;
+    // The lessons' stored flags as last read, by key, and the settings and their change count
+    // they were read at: each frame asks several, and a flag changes only with a setting.
+    mutable std::vector<std::pair<const char*, bool>> seen_;
+    mutable const Settings* seenFrom_ = nullptr;
+    mutable uint64_t seenAt_ = 0;
     void Mark(const Lesson& l);
     void Teach(const Lesson& l);
     void UpdatePointer();

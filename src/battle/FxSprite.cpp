@@ -31,7 +31,12 @@ void FxSprite::Apply(float t) {
     const float s = scaleFrom + (scaleTo - scaleFrom) * k;
     o->transform.localScale = {s, s, 1.0f};
     o->transform.localRotation = rotationFrom + (rotationTo - rotationFrom) * k;
-    if (Image* img = o->GetComponent<Image>()) {
+    Image* img = image_.get();
+    if (!img) {
+        img = o->GetComponent<Image>();
+        image_ = img;
+    }
+    if (img) {
         img->color.a = waiting ? 0.0f : alphaFrom + (alphaTo - alphaFrom) * k;
     }
 }

@@ -45,6 +45,9 @@ public:
 private:
     void Apply(float t);
     float elapsed_ = 0.0f;
+    // Its picture, found once: the object's first Image, which stays first while it lives
+    // (components only ever join at the end).
+    Ref<Image> image_;
 };
 
 }  // namespace lumora

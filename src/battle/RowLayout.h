@@ -13,8 +13,16 @@ public:
     float spacing = 0.0f;
 
     void Update() override { Layout(); }
-    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
+    // Animates while a child stands away from its place; once every child stands exactly where
+    // the layout puts it, a quiet frame's layout would rewrite the same values, and it stays so
+    // until a full frame: nothing that runs in a quiet frame adds, shows, hides, sizes or moves
+    // a row's children (the cards' own tweens only scale them).
+    FrameWork QuietFrameWork() const override;
     void Layout();
+
+private:
+    // Whether Layout would leave every child as it stands, bit for bit.
+    bool InPlace() const;
 };
 
 }  // namespace lumora

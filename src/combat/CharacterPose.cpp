@@ -1,6 +1,8 @@
 #include "combat/CharacterPose.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -19,6 +21,20 @@ const AnimatorKey kSlash{"slash"};
 const AnimatorKey kShot{"shot"};
 const AnimatorKey kHit{"hit"};
 const AnimatorKey kDeath{"death"};
+
+// Every idle figure breathes on the same clock, so a frame asks for the same sine once per
+// figure: the last argument's sine is kept and given back for a bit-identical argument (the
+// same value sinf would return).
+float BreathSine(float x) {
+    thread_local uint32_t lastBits = std::bit_cast<uint32_t>(0.0f);
+    thread_local float lastSine = 0.0f;
+    const uint32_t bits = std::bit_cast<uint32_t>(x);
+    if (bits != lastBits) {
+        lastBits = bits;
+        lastSine = std::sin(x);
+    }
+    return lastSine;
+}
 
 int SpriteOfKey(AnimatorKey state) {
     if (state == kAttack) return 1;
@@ -64,7 +80,7 @@ void CharacterPose::Update() {
         dx = -facing * kKnockBack * arc;
         hit = true;
     } else if (state != kDeath) {
-        dy = kBreath * std::sin(2.0f * kPi * static_cast<float>(engine().time().time) / 1.6f);
+        dy = kBreath * BreathSine(2.0f * kPi * static_cast<float>(engine().time().time) / 1.6f);
     }
     Apply(dx, dy);
 

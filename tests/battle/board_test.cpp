@@ -432,5 +432,31 @@ TEST_F(BoardTest, RowLayoutSkipsHiddenChildren) {
     EXPECT_NEAR(row->children()[4]->transform.localPosition.x, x3, 0.01f);
 }
 
+// A row whose cards all stand in their places sits out quiet frames; any change that moves a
+// place or a card away from it has the row lay out again, and then sit out again.
+TEST_F(BoardTest, ARowInPlaceSitsOutQuietFramesUntilAChildLeavesItsPlace) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& row);
+    };
+    for (const Case c : {Case{"card moved across", [](GameObject& row) { row.children()[1]->transform.localPosition.x += 3.0f; }},
+                         Case{"card moved up", [](GameObject& row) { row.children()[4]->transform.localPosition.y = 2.0f; }},
+                         Case{"card hidden", [](GameObject& row) { row.children()[0]->SetActive(false); }},
+                         Case{"card widened", [](GameObject& row) { row.children()[2]->transform.size.x += 10.0f; }},
+                         Case{"spacing changed", [](GameObject& row) { row.GetComponent<RowLayout>()->spacing += 1.0f; }}}) {
+        SCOPED_TRACE(c.name);
+        ReadyToPlay();
+        RunFrames(1);
+        GameObject* row = gc().row3.get();
+        const RowLayout* layout = row->GetComponent<RowLayout>();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+        c.change(*row);
+        EXPECT_EQ(layout->QuietFrameWork(), Component::FrameWork::Animates);
+        RunFrames(1);
+        EXPECT_EQ(layout->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -147,6 +147,38 @@ TEST_F(FeelTest, MissShakesBothCardsAndATapWhileItResolvesSaysNotNow) {
     EXPECT_EQ(FeelOf(taken).notNows(), 0);
 }
 
+// Every card's feel asks whether it is one of a missed pair; the answer follows each change of
+// the cards in play at once, before any frame runs: another card turned, muddied, taken out of
+// play, or a third card turned up.
+TEST_F(FeelTest, TheMissedPairFollowsEveryChangeOfTheCardsInPlayAtOnce) {
+    struct Case {
+        const char* name;
+        void (*change)(GameplayControl& gc, Card& partner, Card& third);
+    };
+    for (const Case c : {Case{"partner turned down", [](GameplayControl&, Card& p, Card&) { p.SetFaceType(CardFaceType::FACE_DOWN); }},
+                         Case{"partner muddied", [](GameplayControl&, Card& p, Card&) { p.LockedCard(); }},
+                         Case{"partner out of play", [](GameplayControl& gc, Card& p, Card&) { std::erase(gc.listCardActive, Ref<Card>(&p)); }},
+                         Case{"a third card up", [](GameplayControl&, Card&, Card& t) { t.SetFaceType(CardFaceType::FACE_UP); }}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        Card* a = nullptr;
+        Card* b = nullptr;
+        ASSERT_NO_FATAL_FAILURE(TapMiss(&a, &b));
+        RunFrames(1);
+        Card* third = nullptr;
+        for (const auto& r : gc().listCardActive)
+            if (!third && r.get() != a && r.get() != b && r->faceType() == CardFaceType::FACE_DOWN) third = r.get();
+        ASSERT_NE(third, nullptr);
+        ASSERT_EQ(FeelOf(a).shakes(), 1);
+        ASSERT_EQ(FeelOf(a).QuietFrameWork(), Component::FrameWork::Animates);
+        c.change(gc(), *b, *third);
+        EXPECT_EQ(FeelOf(a).QuietFrameWork(), Component::FrameWork::Acts);
+        RunFrames(1);
+        EXPECT_NE(FeelOf(a).QuietFrameWork(), Component::FrameWork::Acts);
+        EXPECT_EQ(FeelOf(a).shakes(), 1);
+    }
+}
+
 TEST_F(FeelTest, MatchedCardsSparkleAndAMatchDoesNotShake) {
     StartBoard(2);
     TapPair(CardType::SHIELD);

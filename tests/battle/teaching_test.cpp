@@ -135,6 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
                  Teacher::kPotion}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lesson's stored flag is the only memory of it: forgotten (its key deleted, set back to 0,
+// or every setting cleared) mid-battle, the lesson is met again and taught again at once.
+TEST_F(TeachingTest, AForgottenLessonIsTaughtAgain) {
+    struct Case {
+        const char* name;
+        void (*forget)(Settings& s, const char* key);
+    };
+    for (const Case c : {Case{"key deleted", [](Settings& s, const char* key) { s.DeleteKey(key); }},
+                         Case{"set back to 0", [](Settings& s, const char* key) { s.SetInt(key, 0); }},
+                         Case{"all cleared", [](Settings& s, const char*) { s.DeleteAll(); }}}) {
+        SCOPED_TRACE(c.name);
+        NoPowerUps();
+        engine().settings()->SetInt(Teacher::kShield.key, 1);
+        StartBoard(2);
+        gc().SetPlayerShieldLevel(1);
+        RunFrames(3);
+        ASSERT_EQ(Line(), "") << "seen: the shield does not teach it";
+        c.forget(*engine().settings(), Teacher::kShield.key);
+        RunFrames(2);
+        EXPECT_EQ(Line(), Teacher::kShield.text);
+        EXPECT_EQ(Stored(Teacher::kShield), 1);
+    }
+}
+
 // Lessons that come together wait their turn; a stopped game holds the line on show.
 TEST_F(TeachingTest, LinesWaitTheirTurnAndHoldWhileTheGameIsStopped) {
     NoPowerUps();

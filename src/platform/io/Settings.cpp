@@ -12,7 +12,10 @@
 
 namespace lumora {
 
-Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/settings.json") { Load(); }
+Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/settings.json") {
+    Load();
+    ++changes_;
+}
 
 void Settings::Load() {
     FileReadResult r;
@@ -80,15 +83,20 @@ void Settings::SetInt(const std::string& key, int value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
+    ++changes_;
     Save();
 }
 
 void Settings::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) Save();
+    if (values_.erase(key)) {
+        ++changes_;
+        Save();
+    }
 }
 
 void Settings::DeleteAll() {
     values_.clear();
+    ++changes_;
     Save();
 }
 

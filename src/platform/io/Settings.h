@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <functional>
 #include <string>
@@ -13,6 +14,9 @@ namespace lumora {
 class Settings {
 public:
     explicit Settings(std::string dataDir);
+    // One set of values a file: never copied (the change count would not see a copy's values).
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     // Looked up without making a string of the key (asked every frame by some components).
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -23,6 +27,10 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // Counts every change of any settings' values (and every settings made), so that a reader
+    // asking the same keys every frame may keep its answers while the count stands.
+    static uint64_t changes() { return changes_; }
+
 private:
     void Load();
     void Save() const;
@@ -30,6 +38,7 @@ private:
     std::string path_;
     std::map<std::string, int, std::less<>> values_;
     bool readOnly_ = false;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace lumora
