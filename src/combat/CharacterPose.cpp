@@ -1,8 +1,8 @@
 #include "combat/CharacterPose.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -25,10 +25,16 @@ const AnimatorKey kDeath{"death"};
 // Every idle figure breathes on the same clock, so a frame asks for the same sine once per
 // figure: the last argument's sine is kept and given back for a bit-identical argument (the
 // same value sinf would return).
+uint32_t BitsOf(float x) {
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);  // the browser build's library has no std::bit_cast
+    return bits;
+}
+
 float BreathSine(float x) {
-    thread_local uint32_t lastBits = std::bit_cast<uint32_t>(0.0f);
+    thread_local uint32_t lastBits = BitsOf(0.0f);
     thread_local float lastSine = 0.0f;
-    const uint32_t bits = std::bit_cast<uint32_t>(x);
+    const uint32_t bits = BitsOf(x);
     if (bits != lastBits) {
         lastBits = bits;
         lastSine = std::sin(x);
