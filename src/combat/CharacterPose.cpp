@@ -1,6 +1,8 @@
 #include "combat/CharacterPose.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -19,6 +21,26 @@ const AnimatorKey kSlash{"slash"};
 const AnimatorKey kShot{"shot"};
 const AnimatorKey kHit{"hit"};
 const AnimatorKey kDeath{"death"};
+
+// Every idle figure breathes on the same clock, so a frame asks for the same sine once per
+// figure: the last argument's sine is kept and given back for a bit-identical argument (the
+// same value sinf would return).
+uint32_t BitsOf(float x) {
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);  // the browser build's library has no std::bit_cast
+    return bits;
+}
+
+float BreathSine(float x) {
+    thread_local uint32_t lastBits = BitsOf(0.0f);
+    thread_local float lastSine = 0.0f;
+    const uint32_t bits = BitsOf(x);
+    if (bits != lastBits) {
+        lastBits = bits;
+        lastSine = std::sin(x);
+    }
+    return lastSine;
+}
 
 int SpriteOfKey(AnimatorKey state) {
     if (state == kAttack) return 1;
@@ -64,7 +86,7 @@ void CharacterPose::Update() {
         dx = -facing * kKnockBack * arc;
         hit = true;
     } else if (state != kDeath) {
-        dy = kBreath * std::sin(2.0f * kPi * static_cast<float>(engine().time().time) / 1.6f);
+        dy = kBreath * BreathSine(2.0f * kPi * static_cast<float>(engine().time().time) / 1.6f);
     }
     Apply(dx, dy);
 

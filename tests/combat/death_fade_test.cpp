@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "combat/CharacterPose.h"
 #include "combat/CombatFixture.h"
 #include "combat/DeathFade.h"
 #include "platform/anim/Animator.h"
@@ -45,6 +46,31 @@ TEST_F(PoseMotionTest, HitPoseReturnsToIdleAndDeathSinksAndDims) {
     RunSeconds(1.5);
     EXPECT_NEAR(picture->color.a, DeathFade::kRestAlpha, 0.01f) << "the last monster stays dimmed";
     EXPECT_NEAR(o->transform.localPosition.y, restY - DeathFade::kDrop, 4.0f) << "and fallen (a breath aside)";
+}
+
+// Every idle figure, heroes and monster, breathes on the game clock, each on top of where it
+// stands, frame after frame.
+TEST_F(PoseMotionTest, IdleFiguresBreatheTogetherOnTheGameClock) {
+    Start(GameMode::None, 1);
+    RunSeconds(1.0);
+    const std::vector<GameObject*> figures = {Monster().gameObject(), Warrior().gameObject(), Archer().gameObject(),
+                                              Axeman().gameObject()};
+    const auto breath = [&] {
+        const float t = static_cast<float>(engine().time().time);
+        return CharacterPose::kBreath * std::sin(2.0f * 3.14159265f * t / 1.6f);
+    };
+    std::vector<float> rest;
+    for (GameObject* o : figures) rest.push_back(o->transform.localPosition.y - breath());
+    float low = breath(), high = breath();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        low = std::fmin(low, breath());
+        high = std::fmax(high, breath());
+        for (size_t i = 0; i < figures.size(); ++i)
+            ASSERT_NEAR(figures[i]->transform.localPosition.y - breath(), rest[i], 1e-3f)
+                << figures[i]->name << " at frame " << frame;
+    }
+    EXPECT_GT(high - low, CharacterPose::kBreath) << "the breath moved the figures";
 }
 
 TEST(DeathFadeProgress, OnlyTheDeathStateFallsAndItSettles) {

@@ -173,6 +173,29 @@ TEST_F(UiTest, AnimatorTransitionsOnHeldConditionsAndChainsEndedStates) {
     EXPECT_EQ(tail, (std::vector<std::string>{"idle", "hit", "stun", "idle"}));
 }
 
+// A graph changed while the animator holds its state takes effect on the next frame, as does a
+// parameter set back and forth in between.
+TEST_F(UiTest, AnimatorHoldingItsStateSeesNewTransitionsAndParameters) {
+    auto* a = engine().CreateObject("hero")->AddComponent<Animator>();
+    a->SetStates({{"idle", 0, "", ""}, {"guard", 0, "", ""}, {"run", 0, "", ""}});
+    a->SetTransitions({{"idle", "run", "", "Run", true, "", 0}});
+    a->SetBool("Guard", true);
+    app().RunFrames(3);
+    EXPECT_EQ(a->currentState(), "idle");
+    a->SetTransitions({{"idle", "run", "", "Run", true, "", 0}, {"idle", "guard", "", "Guard", true, "", 0}});
+    app().RunFrames(1);
+    EXPECT_EQ(a->currentState(), "guard");
+    a->SetTransitions({{"guard", "run", "", "Run", true, "", 0}});
+    app().RunFrames(2);
+    a->SetBool("Run", true);
+    a->SetBool("Run", false);
+    app().RunFrames(2);
+    EXPECT_EQ(a->currentState(), "guard");
+    a->SetBool("Run", true);
+    app().RunFrames(1);
+    EXPECT_EQ(a->currentState(), "run");
+}
+
 // The quiet-frame answer foresees the frame: Acts exactly before a frame that raises an end
 // event (the first state entered, a trigger's state, a chain of ended states, a state entered and
 // ended in one frame), Animates on the rest.

@@ -17,6 +17,7 @@ void Animator::SetTransitions(std::vector<Transition> transitions) {
     for (const Transition& t : transitions_)
         transitionKeys_.push_back({AnimatorKey(t.from), AnimatorKey(t.to), AnimatorKey(t.trigger),
                                    AnimatorKey(t.boolParam), AnimatorKey(t.intParam), t.boolValue, t.intValue});
+    noneFires_.valid = false;
 }
 
 const Animator::Slot* Animator::SlotNamed(std::string_view name) const {
@@ -77,6 +78,14 @@ bool Animator::Fires(const TransitionKeys& t, AnimatorKey state) const {
     return true;
 }
 
+int Animator::FiringTransition(AnimatorKey state) const {
+    if (noneFires_.valid && noneFires_.paramsVersion == paramsVersion_ && noneFires_.state == state) return -1;
+    for (size_t i = 0; i < transitionKeys_.size(); ++i)
+        if (Fires(transitionKeys_[i], state)) return static_cast<int>(i);
+    noneFires_ = {true, paramsVersion_, state};
+    return -1;
+}
+
 void Animator::Enter(const std::string& name, AnimatorKey key) {
     state_ = name;
     stateKey_ = key;
@@ -99,12 +108,10 @@ Component::FrameWork Animator::QuietFrameWork() const {
         index = 0;
         time = 0.0f;
     }
-    for (const TransitionKeys& t : transitionKeys_) {
-        if (!Fires(t, state)) continue;
-        state = t.to;
+    if (const int fired = FiringTransition(state); fired >= 0) {
+        state = transitionKeys_[static_cast<size_t>(fired)].to;
         index = IndexOf(state);
         time = 0.0f;
-        break;
     }
     time += engine().time().deltaTime;
     const State* s = index >= 0 ? &states_[static_cast<size_t>(index)] : nullptr;
@@ -114,12 +121,10 @@ Component::FrameWork Animator::QuietFrameWork() const {
 
 void Animator::Update() {
     if (state_.empty() && !states_.empty()) Enter(states_.front().name, stateKeys_.front().name);
-    for (size_t i = 0; i < transitionKeys_.size(); ++i) {
-        const TransitionKeys& t = transitionKeys_[i];
-        if (!Fires(t, stateKey_)) continue;
+    if (const int fired = FiringTransition(stateKey_); fired >= 0) {
+        const TransitionKeys& t = transitionKeys_[static_cast<size_t>(fired)];
         if (!t.trigger.empty()) SlotOf(t.trigger).trigger = false;
-        Enter(transitions_[i].to, t.to);
-        break;
+        Enter(transitions_[static_cast<size_t>(fired)].to, t.to);
     }
     stateTime_ += engine().time().deltaTime;
     if (current_ < 0) return;

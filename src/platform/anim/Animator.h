@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -89,7 +90,9 @@ private:
         int intValue;
     };
 
+    // The only way to change a parameter, so it counts every change.
     Slot& SlotOf(AnimatorKey key) {
+        ++paramsVersion_;
         if (key.id() >= params_.size()) params_.resize(key.id() + 1);
         return params_[key.id()];
     }
@@ -99,6 +102,8 @@ private:
     int IndexOf(AnimatorKey key) const;
     // Whether a transition fires with the animator in state `state`.
     bool Fires(const TransitionKeys& t, AnimatorKey state) const;
+    // The index of the first transition that fires from `state`, or -1.
+    int FiringTransition(AnimatorKey state) const;
     void Enter(const std::string& name, AnimatorKey key);
 
     std::vector<State> states_;
@@ -106,6 +111,16 @@ private:
     std::vector<Transition> transitions_;
     std::vector<TransitionKeys> transitionKeys_;  // parallel to transitions_
     std::vector<Slot> params_;  // by key id
+    uint64_t paramsVersion_ = 0;
+    // A look through the transitions that found none firing: while the parameters, the state
+    // and the transitions are the same, none fires again (a transition reads nothing else), so
+    // the frames an animator only holds its state skip the look.
+    struct NoneFires {
+        bool valid = false;
+        uint64_t paramsVersion = 0;
+        AnimatorKey state;
+    };
+    mutable NoneFires noneFires_;
     std::string state_;
     AnimatorKey stateKey_;  // state_'s key
     int current_ = -1;      // IndexOf(stateKey_), kept with state_ and the states
