@@ -50,22 +50,36 @@ Json WriteValue(const F& value) {
     }
 }
 
+// Where a value sits in a record ("Weapons.w1.name"), spelled out only for a problem report:
+// a record of 80 entries has 800 fields, and nearly every load reports nothing.
+class FieldPath {
+public:
+    explicit FieldPath(const std::string& root) : root_(&root) {}
+    FieldPath(const FieldPath& parent, const char* name) : parent_(&parent), name_(name) {}
+    std::string str() const { return parent_ ? parent_->str() + "." + name_ : *root_; }
+
+private:
+    const std::string* root_ = nullptr;
+    const FieldPath* parent_ = nullptr;
+    const char* name_ = nullptr;
+};
+
 // Reads a value over `value`, which holds the default on entry. A missing field or one of the
 // wrong type keeps the default and adds a line to `problems` naming the field.
 template <typename F>
-void ReadValue(const Json& j, F& value, const std::string& where, std::vector<std::string>& problems);
+void ReadValue(const Json& j, F& value, const FieldPath& where, std::vector<std::string>& problems);
 
 class RecordFieldReader {
 public:
-    RecordFieldReader(const Json& object, const std::string& where, std::vector<std::string>& problems)
-        : object_(object), where_(where), problems_(problems) {}
+    RecordFieldReader(const Json& object, const FieldPath& where, std::vector<std::string>& problems)
+        : object_(object), where_(where), problems_(problems), next_(object.begin()) {}
 
     template <typename F>
     void operator()(const char* name, F& value) {
-        const std::string at = where_ + "." + name;
-        auto it = object_.find(name);
+        const FieldPath at(where_, name);
+        const auto it = Find(name);
         if (it == object_.end()) {
-            problems_.push_back(at + " is missing; using its default " + Describe(value));
+            problems_.push_back(at.str() + " is missing; using its default " + Describe(value));
             return;
         }
         ReadValue(*it, value, at, problems_);
@@ -80,15 +94,25 @@ public:
     }
 
 private:
+    // The field `name`. A record is written in the order its fields are read, so the entry after
+    // the last one found is tried first; an object's keys are unique, so a key found there is
+    // the one a search would find.
+    Json::const_iterator Find(const char* name) {
+        auto it = next_ != object_.end() && next_.key() == name ? next_ : object_.find(name);
+        if (it != object_.end()) next_ = std::next(it);
+        return it;
+    }
+
     const Json& object_;
-    const std::string& where_;
+    const FieldPath& where_;
     std::vector<std::string>& problems_;
+    Json::const_iterator next_;
 };
 
 template <typename F>
-void ReadValue(const Json& j, F& value, const std::string& where, std::vector<std::string>& problems) {
+void ReadValue(const Json& j, F& value, const FieldPath& where, std::vector<std::string>& problems) {
     auto wrongType = [&](const char* expected) {
-        problems.push_back(where + " is not " + expected + " (found " + j.dump() + "); using its default " +
+        problems.push_back(where.str() + " is not " + expected + " (found " + j.dump() + "); using its default " +
                            RecordFieldReader::Describe(value));
     };
     if constexpr (SaveRecord<F>) {
@@ -115,7 +139,7 @@ void ReadValue(const Json& j, F& value, const std::string& where, std::vector<st
         value = *v;
     } else if constexpr (std::is_same_v<F, std::string>) {
         if (!j.is_string()) return wrongType("a text");
-        value = j.get<std::string>();
+        value = j.get_ref<const std::string&>();  // into the default's storage, no new text made
     } else {
         static_assert(sizeof(F) == 0, "field type not supported in save records");
     }
@@ -130,7 +154,7 @@ Json RecordToJson(const T& record) {
 // keeps the baseline's value and is described in `problems`.
 template <SaveRecord T>
 T RecordFromJson(const Json& j, T baseline, const std::string& where, std::vector<std::string>& problems) {
-    ReadValue(j, baseline, where, problems);
+    ReadValue(j, baseline, FieldPath(where), problems);
     return baseline;
 }
 
@@ -144,7 +168,8 @@ void to_json(Json& j, const T& record) {
 template <SaveRecord T>
 void from_json(const Json& j, T& record) {
     std::vector<std::string> ignored;
-    ReadValue(j, record, T::kRecordName, ignored);
+    const std::string root = T::kRecordName;
+    ReadValue(j, record, FieldPath(root), ignored);
 }
 
 }  // namespace lumora

@@ -179,24 +179,30 @@ bool SaveStore::KeyExists(const std::string& key, const std::string& file, const
 
 std::optional<Json> SaveStore::LoadEntry(const std::string& key, const std::string& file,
                                          const SaveSettings& settings) {
+    std::optional<Json> holder;
+    const Json* entry = FindEntry(key, file, settings, holder);
+    if (!entry) return std::nullopt;
+    if (holder) return holder;
+    return *entry;
+}
+
+const Json* SaveStore::FindEntry(const std::string& key, const std::string& file, const SaveSettings& settings,
+                                 std::optional<Json>& holder) {
+    const auto entryOf = [&key](const Json& entries) -> const Json* {
+        auto it = entries.find(key);
+        return it == entries.end() ? nullptr : &*it;
+    };
     if (MemorySaves::Active()) {
         const Json* kept = MemorySaves::Find(PathOf(file, settings));
-        if (!kept) return std::nullopt;
-        auto it = kept->find(key);
-        if (it == kept->end()) return std::nullopt;
-        return *it;
+        return kept ? entryOf(*kept) : nullptr;
     }
     const std::string path = PathOf(file, settings);
     if (!Pending().count(path))
-        if (const Json* known = KnownEntries(path, settings.password)) {
-            auto it = known->find(key);
-            if (it == known->end()) return std::nullopt;
-            return *it;
-        }
+        if (const Json* known = KnownEntries(path, settings.password)) return entryOf(*known);
     FileContents c = Read(file, settings);
     auto it = c.entries.find(key);
-    if (it == c.entries.end()) return std::nullopt;
-    return *it;
+    if (it == c.entries.end()) return nullptr;
+    return &holder.emplace(std::move(*it));
 }
 
 namespace {

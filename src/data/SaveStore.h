@@ -53,15 +53,26 @@ public:
     static bool KeyExists(const std::string& key, const std::string& file, const SaveSettings& settings);
 
     static std::optional<Json> LoadEntry(const std::string& key, const std::string& file, const SaveSettings& settings);
+    // The same without copying it where the store holds the file's entries already (in memory,
+    // or read and unchanged on disk): a pointer into them, valid until the store next changes;
+    // otherwise the file is read into `holder` and the pointer is into that. Null when there
+    // is no entry.
+    static const Json* FindEntry(const std::string& key, const std::string& file, const SaveSettings& settings,
+                                 std::optional<Json>& holder);
 
     // The entry `key` of `file` read as a record over `baseline`; fields that are missing or of
     // the wrong type keep the baseline's value and are logged. nullopt when there is no entry.
     template <SaveRecord T>
     static std::optional<T> Load(const std::string& key, const std::string& file, const SaveSettings& settings,
                                  T baseline = T{}) {
-        auto entry = LoadEntry(key, file, settings);
+        std::optional<Json> copy;
+        const Json* entry = FindEntry(key, file, settings, copy);
         if (!entry) return std::nullopt;
-        if (!entry->is_object()) KeepCopyBeforeReset(key, file, settings);
+        if (!entry->is_object()) {
+            // Keeping the copy aside may change what the store holds: read from a copy.
+            if (!copy) entry = &copy.emplace(*entry);
+            KeepCopyBeforeReset(key, file, settings);
+        }
         std::vector<std::string> problems;
         T record = RecordFromJson(*entry, std::move(baseline), key, problems);
         for (const auto& p : problems) Log::Warn("save file '{}': {}", file, p);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/SaveEnvelope.h"
 #include "data/SaveFixture.h"
@@ -174,6 +176,52 @@ struct Damage {
     const char* name;
     std::function<std::string(const std::string& good)> make;
 };
+
+// Records are read field by field, each looked for first where the last one was found; a record
+// whose fields come in another order (edited by hand, or written by another version) reads the
+// same, and a missing field in the middle is the only one reported.
+TEST(RecordFields, ReadTheSameInAnyOrderAndReportOnlyWhatIsMissing) {
+    Weapons held = Weapons::NewGame();
+    held.w2.unlocked = true;
+    held.w53.name = "Renamed";
+    held.w86.attack = 77;
+    const Json inOrder = RecordToJson(held);
+    const auto reversed = [](const Json& object) {
+        Json out = Json::object();
+        for (auto it = object.rbegin(); it != object.rend(); ++it) out[it.key()] = it.value();
+        return out;
+    };
+    Json shuffled = reversed(inOrder);
+    for (auto& [name, entry] : shuffled.items()) entry = reversed(entry);
+    shuffled["notAField"] = 1;
+    Json gap = inOrder;
+    gap.erase("w40");
+    gap["w41"].erase("pathName");
+
+    struct Case {
+        const char* name;
+        const Json& stored;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"InOrder", inOrder, {}},
+        {"Reversed", shuffled, {}},
+        {"Gaps", gap,
+         {"Weapons.w40 is missing; using its default entry",
+          "Weapons.w41.pathName is missing; using its default \"" + Weapons::NewGame().w41.pathName + "\""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        const Weapons read = RecordFromJson(c.stored, Weapons::NewGame(), "Weapons", problems);
+        EXPECT_EQ(problems, c.problems) << c.name;
+        Weapons expected = held;
+        if (!c.problems.empty()) {
+            expected.w40 = Weapons::NewGame().w40;
+            expected.w41.pathName = Weapons::NewGame().w41.pathName;
+        }
+        EXPECT_EQ(read, expected) << c.name;
+    }
+}
 
 TEST_F(PersistenceTest, AnUnreadableFileIsMovedAsideUntouchedAndNeverOverwritten) {
     const Damage damages[] = {

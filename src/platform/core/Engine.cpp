@@ -321,10 +321,15 @@ void Engine::AdvanceTime() {
     ++time_.frameCount;
 }
 
-bool Engine::QuietPlan::Ask(const std::vector<Component*>& list, uint32_t i) {
+inline bool Engine::QuietPlan::Ask(const std::vector<Component*>& list, uint32_t i) {
     const Component* c = list[i];
     uint8_t& answer = answers[i];
     if (!Runs(c)) {
+        // On an inactive object: out until some object's activity changes.
+        if (c && !c->destroyed_ && !c->gameObject_->activeInHierarchy()) {
+            answer = kQuietParked;
+            return true;
+        }
         answer = kQuietSkip;
         // Disabled on an active object: `enabled` may be set back at any time, so keep looking.
         if (c && c->started_ && !c->destroyed_ && !c->enabled && c->gameObject_->activeInHierarchy())
@@ -341,11 +346,18 @@ bool Engine::QuietPlan::Ask(const std::vector<Component*>& list, uint32_t i) {
     return true;
 }
 
-int Engine::QuietPlan::Make(const std::vector<Component*>& list) {
-    answers.assign(list.size(), kQuietSkip);
+int Engine::QuietPlan::Make(const std::vector<Component*>& list, bool keepParked) {
+    // Every parked mark was made while the activities and the list stood as they stand now, or
+    // it is cleared here; entries added since are asked.
+    if (keepParked && answers.size() <= list.size())
+        answers.resize(list.size(), kQuietSkip);
+    else
+        answers.assign(list.size(), kQuietSkip);
     watched.clear();
-    for (uint32_t i = 0; i < list.size(); ++i)
+    for (uint32_t i = 0; i < list.size(); ++i) {
+        if (keepParked && answers[i] == kQuietParked) continue;
         if (!Ask(list, i)) return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -388,15 +400,15 @@ bool Engine::QuietAhead() {
         }
     }
     lastActor_ = {};
-    const bool continuing = lastFrameQuiet_ && quietPlanValid_ && quietPlanSweeps_ == hookListSweeps_ &&
-                            quietPlanActivity_ == activityChanges_ &&
+    const bool sameShape = quietPlanSweeps_ == hookListSweeps_ && quietPlanActivity_ == activityChanges_;
+    const bool continuing = lastFrameQuiet_ && quietPlanValid_ && sameShape &&
                             quietUpdates_.answers.size() == updaters_.size() &&
                             quietGuis_.answers.size() == guis_.size();
     quietPlanSweeps_ = hookListSweeps_;
     quietPlanActivity_ = activityChanges_;
     quietPlanValid_ = false;
     for (auto [list, plan] : {std::pair{&updaters_, &quietUpdates_}, std::pair{&guis_, &quietGuis_}}) {
-        const int actor = continuing ? plan->Renew(*list) : plan->Make(*list);
+        const int actor = continuing ? plan->Renew(*list) : plan->Make(*list, sameShape);
         if (actor >= 0) {
             lastActor_ = {list, static_cast<uint32_t>(actor), (*list)[actor]};
             return false;

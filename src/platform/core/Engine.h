@@ -198,21 +198,23 @@ private:
     // those not running only because they are disabled (a plain field anyone may set). The
     // rest cannot change while the run lasts: an IdleUntilEvent answer holds by its contract,
     // and a component of an inactive object stays out until some object's activity changes,
-    // which ends the plan.
-    enum : uint8_t { kQuietSkip, kQuietRun, kQuietSkipRun };
+    // which ends the plan. kQuietParked marks such an entry: while no object's activity and no
+    // list changed, it is passed over even when a plan is made afresh after a full frame.
+    enum : uint8_t { kQuietSkip, kQuietRun, kQuietSkipRun, kQuietParked };
     struct QuietPlan {
         std::vector<uint8_t> answers;
         std::vector<uint32_t> watched;
         std::vector<uint32_t> asking;  // scratch for Renew
-        // Asks every entry; the index of the first that acts, or -1.
-        int Make(const std::vector<Component*>& list);
+        // Asks every entry (but those parked, when `keepParked`); the index of the first that
+        // acts, or -1.
+        int Make(const std::vector<Component*>& list, bool keepParked);
         // Asks the watched entries again; the index of the first that acts, or -1.
         int Renew(const std::vector<Component*>& list);
         // Runs the hook of every entry answering Animates, in list order.
         template <typename Hook>
         void RunAnimating(const std::vector<Component*>& list, Hook hook) const;
         // Files one entry under its answer; false when it acts.
-        bool Ask(const std::vector<Component*>& list, uint32_t i);
+        [[gnu::always_inline]] bool Ask(const std::vector<Component*>& list, uint32_t i);
     };
     QuietPlan quietUpdates_, quietGuis_;
     uint64_t hookListSweeps_ = 0;  // the lists' slots move at a sweep: the answers by slot no longer hold
