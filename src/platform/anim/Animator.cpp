@@ -78,8 +78,7 @@ bool Animator::Fires(const TransitionKeys& t, AnimatorKey state) const {
     return true;
 }
 
-int Animator::FiringTransition(AnimatorKey state) const {
-    if (noneFires_.valid && noneFires_.paramsVersion == paramsVersion_ && noneFires_.state == state) return -1;
+int Animator::LookForFiringTransition(AnimatorKey state) const {
     for (size_t i = 0; i < transitionKeys_.size(); ++i)
         if (Fires(transitionKeys_[i], state)) return static_cast<int>(i);
     noneFires_ = {true, paramsVersion_, state};

@@ -102,8 +102,13 @@ private:
     int IndexOf(AnimatorKey key) const;
     // Whether a transition fires with the animator in state `state`.
     bool Fires(const TransitionKeys& t, AnimatorKey state) const;
-    // The index of the first transition that fires from `state`, or -1.
-    int FiringTransition(AnimatorKey state) const;
+    // The index of the first transition that fires from `state`, or -1. Inline: most frames
+    // end at the kept look.
+    int FiringTransition(AnimatorKey state) const {
+        if (noneFires_.valid && noneFires_.paramsVersion == paramsVersion_ && noneFires_.state == state) return -1;
+        return LookForFiringTransition(state);
+    }
+    int LookForFiringTransition(AnimatorKey state) const;
     void Enter(const std::string& name, AnimatorKey key);
 
     std::vector<State> states_;
