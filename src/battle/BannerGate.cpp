@@ -29,6 +29,15 @@ void SetDrawn(GameObject& o, bool drawn) {
     for (const auto& child : o.children()) SetDrawn(*child, drawn);
 }
 
+// Whether SetDrawn(o, drawn) would leave every flag as it is.
+bool ShowsDrawn(const GameObject& o, bool drawn) {
+    for (const auto& c : o.components())
+        if (Draws(*c) && c->enabled != drawn) return false;
+    for (const auto& child : o.children())
+        if (!ShowsDrawn(*child, drawn)) return false;
+    return true;
+}
+
 }  // namespace
 
 GameObject* BannerGate::Drawn() const {
@@ -40,6 +49,20 @@ GameObject* BannerGate::Drawn() const {
             best = banners[i].get();
         }
     return best;
+}
+
+Component::FrameWork BannerGate::QuietFrameWork() const {
+    if (shownAt_.size() != banners.size()) return FrameWork::Animates;
+    for (size_t i = 0; i < banners.size(); ++i) {
+        const bool on = banners[i] && banners[i]->activeSelf();
+        if (on != (shownAt_[i] != 0)) return FrameWork::Animates;
+    }
+    // The pass's own count is all it would change, and a skipped count keeps the order of the
+    // banners' turning on, which is all the count is read for.
+    GameObject* drawn = Drawn();
+    for (const Ref<GameObject>& b : banners)
+        if (GameObject* g = b.get(); g && !ShowsDrawn(*g, g == drawn || !g->activeSelf())) return FrameWork::Animates;
+    return FrameWork::IdleUntilEvent;
 }
 
 void BannerGate::OnGUI() {

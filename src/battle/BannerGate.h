@@ -16,14 +16,16 @@ public:
 
     // In the overlay pass, after every change of the frame and before it is drawn.
     void OnGUI() override;
-    // Counts its frames and switches drawing only: it runs in quiet frames too.
-    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
+    // Switches drawing only. Animates while a pass would change anything; once every banner's
+    // drawing stands as a pass would leave it, it sits out quiet frames, which change neither
+    // the banners' activity nor their drawing flags (nothing else switches those).
+    FrameWork QuietFrameWork() const override;
     // The banner drawn now, or nullptr.
     GameObject* Drawn() const;
 
 private:
-    std::vector<long> shownAt_;  // per banner: the frame it was last seen turning on (0: off)
-    long frame_ = 0;
+    std::vector<long> shownAt_;  // per banner: the pass that last saw it turning on (0: off)
+    long frame_ = 0;             // passes made; only their order matters
 };
 
 }  // namespace lumora

@@ -17,7 +17,9 @@ public:
     Ref<Image> band;               // (scene) the gold band, a child over the bar
 
     void Update() override;
-    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
+    // Sits out quiet frames while the band already shows the party's hit points: those and the
+    // bar's full value change only in full frames, and nothing else touches the band.
+    FrameWork QuietFrameWork() const override;
     // The band's share for `hp` on a bar full at `full` (0 at or under full).
     static float Share(int hp, float full);
 };

@@ -1,5 +1,7 @@
 #include "battle/TimerUnits.h"
 
+#include <cstring>
+
 namespace lumora {
 
 bool TimerUnits::Timed() const { return typeText && typeText->text == "Time\nLeft"; }
@@ -9,7 +11,15 @@ void TimerUnits::Start() {
 }
 
 Component::FrameWork TimerUnits::QuietFrameWork() const {
-    return units && units->activeSelf() != Timed() ? FrameWork::Acts : FrameWork::Animates;
+    const bool timed = Timed();
+    if (units && units->activeSelf() != timed) return FrameWork::Acts;
+    if (const Text* t = counterText.get()) {
+        const float x = CountX(timed);
+        if (t->align != (timed ? TextAlign::Right : TextAlign::Center) ||
+            std::memcmp(&t->gameObject()->transform.localPosition.x, &x, sizeof x) != 0)
+            return FrameWork::Animates;
+    }
+    return FrameWork::IdleUntilEvent;
 }
 
 void TimerUnits::Update() {
@@ -17,7 +27,7 @@ void TimerUnits::Update() {
     if (units && units->activeSelf() != timed) units->SetActive(timed);
     if (Text* t = counterText.get()) {
         t->align = timed ? TextAlign::Right : TextAlign::Center;
-        t->gameObject()->transform.localPosition.x = baseX_ + (timed ? kTimedShift : 0.0f);
+        t->gameObject()->transform.localPosition.x = CountX(timed);
     }
 }
 

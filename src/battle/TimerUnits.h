@@ -22,9 +22,12 @@ private:
 
     void Start() override;
     void Update() override;
-    // Lays the counter out each frame; acts only when the units show or hide.
+    // Acts when the units show or hide; animates while the count stands away from its place or
+    // alignment, and sits out quiet frames once it stands there (the panel's kind changes only
+    // in full frames, and nothing else moves or aligns the count).
     FrameWork QuietFrameWork() const override;
     bool Timed() const;
+    float CountX(bool timed) const { return baseX_ + (timed ? kTimedShift : 0.0f); }
 };
 
 }  // namespace lumora

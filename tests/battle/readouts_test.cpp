@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "battle/BannerGate.h"
 #include "battle/HpOverfill.h"
 #include "combat/Character.h"
 #include "battle/TimerUnits.h"
@@ -197,6 +198,77 @@ TEST_F(ReadoutsTest, TheBossBannerAndTheBoardBannerNeverDrawTogether) {
     RunFrames(1);
     EXPECT_FALSE(gc().bossBattleGO->FindChild("BossText")->GetComponent<Text>()->enabled);
     EXPECT_TRUE(Drawn(gc().noMoreMovesText));
+}
+
+// The gold band and the clock's layout sit out quiet frames once they show what they read; a
+// change of what they read, or of what they show, has them act again, and then sit out.
+TEST_F(ReadoutsTest, TheBandAndTheClockSitOutQuietFramesOnceInPlace) {
+    struct Case {
+        const char* name;
+        const char* holder;  // the object the readout sits on
+        void (*change)(Engine& engine, GameplayControl& gc);
+    };
+    for (const Case c : {Case{"hit points past full", "PlayerHPSlider",
+                              [](Engine&, GameplayControl& gc) { gc.SetHp(static_cast<int>(gc.playerHPSlider->maxValue()) + 5); }},
+                         Case{"band redrawn by hand", "PlayerHPSlider",
+                              [](Engine& e, GameplayControl&) { e.Find("OverHp")->GetComponent<Image>()->fillAmount = 0.5f; }},
+                         Case{"count moved", "GameModeUI",
+                              [](Engine&, GameplayControl& gc) { gc.gameModeUICounterText->gameObject()->transform.localPosition.x += 4.0f; }},
+                         Case{"count realigned", "GameModeUI",
+                              [](Engine&, GameplayControl& gc) { gc.gameModeUICounterText->align = TextAlign::Left; }}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(3);
+        RunFrames(2);
+        GameObject* holder = engine().Find(c.holder);
+        ASSERT_NE(holder, nullptr);
+        const Component* readout = nullptr;
+        if (std::string(c.holder) == "GameModeUI")
+            readout = holder->GetComponent<TimerUnits>();
+        else
+            readout = holder->GetComponent<HpOverfill>();
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+        c.change(engine(), gc());
+        EXPECT_EQ(readout->QuietFrameWork(), Component::FrameWork::Animates);
+        RunFrames(1);
+        EXPECT_EQ(readout->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+    }
+}
+
+// With its banners' drawing as a pass leaves it, the gate sits out quiet frames; a banner
+// coming, or a drawing flag switched by anything else, has it act again, and then sit out.
+TEST_F(ReadoutsTest, TheBannerGateSitsOutQuietFramesOnlyWhileItsDrawingStands) {
+    struct Case {
+        const char* name;
+        bool bossUp;  // the boss banner shown and settled first
+        void (*change)(GameplayControl& gc);
+    };
+    for (const Case c : {Case{"boss banner shown", false, [](GameplayControl& gc) { gc.bossBattleGO->SetActive(true); }},
+                         Case{"board banner shown", false, [](GameplayControl& gc) { gc.NoMoreMoves(); }},
+                         Case{"hidden banner's picture off", false,
+                              [](GameplayControl& gc) { gc.bossBattleGO->GetComponent<Image>()->enabled = false; }},
+                         Case{"drawn banner's text off", true,
+                              [](GameplayControl& gc) { gc.bossBattleGO->FindChild("BossText")->GetComponent<Text>()->enabled = false; }},
+                         Case{"drawn banner hidden", true, [](GameplayControl& gc) { gc.bossBattleGO->SetActive(false); }}}) {
+        SCOPED_TRACE(c.name);
+        MarkTutorialsSeen();
+        ASSERT_TRUE(StartLevel(Record(50, GameMode::None, {EnemieTiers::boss}, true)));
+        RunFrames(1);
+        ASSERT_FALSE(Shown(gc().bossBattleGO));
+        ASSERT_FALSE(Shown(gc().noMoreMovesText));
+        if (c.bossUp) {
+            gc().bossBattleGO->SetActive(true);
+            RunFrames(1);
+            ASSERT_TRUE(Drawn(gc().bossBattleGO));
+        }
+        const BannerGate* gate = gc().gameObject()->GetComponent<BannerGate>();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(gate->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+        c.change(gc());
+        EXPECT_EQ(gate->QuietFrameWork(), Component::FrameWork::Animates);
+        RunFrames(1);
+        EXPECT_EQ(gate->QuietFrameWork(), Component::FrameWork::IdleUntilEvent);
+    }
 }
 
 }  // namespace
