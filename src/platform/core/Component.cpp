@@ -5,14 +5,6 @@
 
 namespace lumora {
 
-Transform& Component::transform() const { return gameObject_->transform; }
-
-Engine& Component::engine() const { return gameObject_->engine(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     if (destroyed_) return {};
     return engine().scheduler().Start(this, std::move(routine), std::move(name));

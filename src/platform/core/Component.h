@@ -28,11 +28,11 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform& transform() const;
-    Engine& engine() const;
+    Transform& transform() const { return *transform_; }
+    Engine& engine() const { return *engine_; }
 
     bool enabled = true;
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled && !destroyed_ && objectActive_ && *objectActive_; }
     bool started() const { return started_; }
 
     virtual void Awake() {}
@@ -78,7 +78,19 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scheduler;
     GameObject* gameObject_ = nullptr;
+    // Views of the object's members, set with gameObject_ when the component is attached, so the
+    // per-frame accessors above read them without a call into GameObject (whose type this header
+    // cannot see). Objects live behind unique_ptr and never move; a component never outlives or
+    // changes its object, so these stay valid for the component's whole life.
+    Engine* engine_ = nullptr;
+    Transform* transform_ = nullptr;
+    const bool* objectActive_ = nullptr;  // the object's activeInHierarchy flag
+    // Entries the schedulers hold for this component (sequences in their lists, scheduled calls
+    // not yet dropped), so destroying a component that has none skips the scan for them.
+    uint32_t scheduledTasks_ = 0;
+    uint32_t scheduledCalls_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;

@@ -127,6 +127,9 @@ GameObject* GameObject::Find(const std::string& nameOrPath) const {
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->engine_ = engine_;
+    c->transform_ = &transform;
+    c->objectActive_ = &activeInHierarchy_;
     c->hooks_ = hooks;
     components_.push_back(std::move(component));
     engine_->Register(c);

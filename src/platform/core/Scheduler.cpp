@@ -26,6 +26,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine, std::string na
     task->leaf = task->root;
     task->suspendFrame = time_.frameCount;
     tasks_.push_back(task);
+    if (owner) ++owner->scheduledTasks_;
     Resume(*task);
     return RoutineHandle(task);
 }
@@ -49,6 +50,7 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 }
 
 void Scheduler::StopAllOf(const Component* owner) {
+    if (owner && owner->scheduledTasks_ == 0) return;  // none of the sequences is its
     for (auto& t : tasks_) {
         if (t->state == RoutineState::Running && t->owner.get() == owner) {
             t->state = RoutineState::Stopped;
@@ -63,10 +65,15 @@ bool Scheduler::Due(const RoutineTask& task) const {
         case WaitKind::GameSeconds: return time_.time >= task.until;
         case WaitKind::RealSeconds: return time_.realtimeSinceStartup >= task.until;
         case WaitKind::NextFrame: return true;
-        case WaitKind::Task:
-            for (const auto& t : tasks_)
-                if (t->serial == task.waitingOn) return t->state != RoutineState::Running;
+        case WaitKind::Task: {
+            // The list is in start order, so in serial order: Start appends a higher serial and
+            // Collect keeps the order of what it leaves.
+            const auto it = std::lower_bound(
+                tasks_.begin(), tasks_.end(), task.waitingOn,
+                [](const std::shared_ptr<RoutineTask>& t, uint64_t serial) { return t->serial < serial; });
+            if (it != tasks_.end() && (*it)->serial == task.waitingOn) return (*it)->state != RoutineState::Running;
             return true;  // already collected: it ended
+        }
         case WaitKind::None: return true;
     }
     return true;
@@ -92,7 +99,9 @@ void Scheduler::StepRoutines() {
 void Scheduler::Collect() {
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
                                 [](const std::shared_ptr<RoutineTask>& t) {
-                                    return t->state != RoutineState::Running && !t->executing;
+                                    if (t->state == RoutineState::Running || t->executing) return false;
+                                    if (Component* owner = t->owner.get()) --owner->scheduledTasks_;
+                                    return true;
                                 }),
                  tasks_.end());
 }
@@ -119,9 +128,15 @@ size_t Scheduler::RunningCount() const {
 void Scheduler::Invoke(Component* owner, std::string name, float delay, std::function<void()> fn) {
     calls_.push_back(PendingCall{Ref<Component>(owner), owner, std::move(name), time_.time + delay,
                                  time_.frameCount, std::move(fn)});
+    if (owner) ++owner->scheduledCalls_;
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
+    // A component with no entry in the list has nothing to cancel. The scan matches by address,
+    // so it could also reach entries of a freed component that lived at this address; but a
+    // component's calls are all cancelled by its destroy hooks before it is freed, so those are
+    // cancelled already and the scan would change nothing.
+    if (owner && owner->scheduledCalls_ == 0) return;
     for (auto& c : calls_)
         if (c.ownerPtr == owner && (name.empty() || c.name == name)) c.cancelled = true;
 }
@@ -154,7 +169,12 @@ void Scheduler::StepInvokes() {
             due.push_back(std::move(c.fn));
         }
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const PendingCall& c) { return c.cancelled; }),
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                                [](const PendingCall& c) {
+                                    if (!c.cancelled) return false;
+                                    if (Component* owner = c.owner.get()) --owner->scheduledCalls_;
+                                    return true;
+                                }),
                  calls_.end());
     // Run after the list is settled: a call may schedule further calls (they wait for a later frame).
     for (auto& fn : due) fn();
