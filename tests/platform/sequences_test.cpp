@@ -181,6 +181,46 @@ TEST_F(SequencesTest, ScheduledCallOfADestroyedComponentIsDropped) {
     EXPECT_TRUE(engine().scheduler().PendingInvokes().empty());
 }
 
+// The scheduler skips its scans for a component that holds none of its entries; the count it
+// keeps must follow entries that end, run or are collected while others of the same component
+// are still pending, whichever way the component lets go of them.
+TEST_F(SequencesTest, WhatIsStillPendingStopsAfterEarlierSequencesAndCallsOfTheSameComponentEnded) {
+    enum class LetGo { DestroyObject, StopAndCancel };
+    for (LetGo how : {LetGo::DestroyObject, LetGo::StopAndCancel}) {
+        SCOPED_TRACE(how == LetGo::DestroyObject ? "destroy" : "stop and cancel");
+        auto* obj = engine().CreateObject("host");
+        auto* host = obj->AddComponent<Host>();
+        auto shortOne = std::make_shared<Marks>();
+        auto longOne = std::make_shared<Marks>();
+        int shortCalls = 0;
+        int longCalls = 0;
+        host->StartCoroutine(WaitGame(engine(), shortOne, 0.1f));
+        host->Invoke("Short", 0.1f, [&] { ++shortCalls; });
+        app().RunSeconds(0.3);  // both ran and left the lists
+        ASSERT_EQ(shortOne->step, 2);
+        ASSERT_EQ(shortCalls, 1);
+        RoutineHandle pending = host->StartCoroutine(WaitGame(engine(), longOne, 0.5f));
+        host->Invoke("Long", 0.5f, [&] { ++longCalls; });
+        host->StartCoroutine(WaitGame(engine(), std::make_shared<Marks>(), 0.05f));
+        host->Invoke("Soon", 0.05f, [&] { ++shortCalls; });
+        app().RunSeconds(0.2);  // the third sequence and "Soon" ended; the long ones wait on
+        ASSERT_EQ(shortCalls, 2);
+        if (how == LetGo::DestroyObject) {
+            engine().Destroy(obj);
+        } else {
+            host->StopAllCoroutines();
+            host->CancelInvoke();
+        }
+        app().RunSeconds(1.0);
+        EXPECT_EQ(longOne->step, 1);
+        EXPECT_EQ(pending.State(), RoutineState::Stopped);
+        EXPECT_EQ(longCalls, 0);
+        EXPECT_TRUE(engine().scheduler().PendingInvokes().empty());
+        EXPECT_EQ(engine().scheduler().RunningCount(), 0u);
+        if (how == LetGo::StopAndCancel) engine().Destroy(obj);
+    }
+}
+
 TEST_F(SequencesTest, TweenMovesOnRealTimeAndCallsBackOnce) {
     auto* obj = engine().CreateObject("number");
     obj->transform.localPosition.y = 100;
