@@ -85,11 +85,11 @@ bool CardFeel::InMissedPair(const Card& self, bool locked) {
     if (self.faceType() != CardFaceType::FACE_UP || locked) return false;
     const GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return false;
-    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair.
+    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair,
+    // this card one of them: the matched cards still lying face up beside a miss stay still.
     const UpInPlay& look = SharedLook(*gc);
     if (look.up != 2) return false;
-    // The other is the later of the two that is not this card (none if both entries are it).
-    const Card* other = look.first[1] != &self ? look.first[1] : look.first[0] != &self ? look.first[0] : nullptr;
+    const Card* other = look.first[0] == &self ? look.first[1] : look.first[1] == &self ? look.first[0] : nullptr;
     if (!other) return false;
     if (self.type() == CardType::X2 || other->type() == CardType::X2) return false;
     return self.type() != other->type();
