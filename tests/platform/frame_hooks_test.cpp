@@ -2,6 +2,7 @@
 // the order and reach of a walk over every component in creation order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,44 @@ TEST_F(FrameHooksTest, HitTestFindsTheTopMostObjectInDrawingOrder) {
     }
     top->SetActive(true);
     EXPECT_EQ(engine().HitTest({200, 0}), nullptr);  // outside every rectangle
+}
+
+// The walk's order of roots is a stable sort by sortingOrder (ties in creation order), however
+// many roots there are and however they were created.
+TEST_F(FrameHooksTest, RootsAreWalkedStablySortedBySortingOrder) {
+    struct Layout {
+        const char* name;
+        int roots;
+        int (*order)(int i);
+    };
+    const Layout layouts[] = {
+        {"InOrder", 12, [](int i) { return i / 3; }},
+        {"Reversed", 12, [](int i) { return 20 - i; }},
+        {"OneOnTopFirst", 30, [](int i) { return i == 0 ? 9 : 0; }},
+        {"Mixed", 40, [](int i) { return (i * 7) % 5 - 2; }},
+        {"ManyMixed", 150, [](int i) { return (i * 13) % 11; }},
+    };
+    for (const Layout& l : layouts) {
+        for (GameObject* r : [&] {
+                 std::vector<GameObject*> all;
+                 engine().Walk([&](GameObject& o) { if (!o.parent()) all.push_back(&o); });
+                 return all;
+             }())
+            engine().Destroy(r);
+        app().RunFrames(1);
+        std::vector<GameObject*> created;
+        for (int i = 0; i < l.roots; ++i) {
+            GameObject* o = engine().CreateObject("root" + std::to_string(i));
+            o->sortingOrder = l.order(i);
+            created.push_back(o);
+        }
+        std::vector<GameObject*> expected = created;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+        std::vector<GameObject*> walked;
+        engine().Walk([&](GameObject& o) { if (!o.parent()) walked.push_back(&o); });
+        EXPECT_EQ(walked, expected) << l.name;
+    }
 }
 
 }  // namespace

@@ -115,10 +115,20 @@ const std::vector<GameObject*>& Engine::RootsInDrawingOrder() const {
     rootOrder_.clear();
     for (const auto& r : roots_) rootOrder_.push_back(r.get());
     const auto drawnBefore = [](const GameObject* a, const GameObject* b) { return a->sortingOrder < b->sortingOrder; };
-    // Roots are mostly in order already, and a stable sort leaves an ordered list as it is (it
-    // would take a buffer from the heap to find that out).
-    if (!std::is_sorted(rootOrder_.begin(), rootOrder_.end(), drawnBefore))
+    // A stable sort has one answer (by sortingOrder, ties in creation order). The roots are few
+    // and nearly in order: an insertion sort (stable: it moves an object only past ones that
+    // draw after it) finds it without the heap buffer std::stable_sort takes.
+    constexpr size_t kInsertionSortRoots = 64;
+    if (rootOrder_.size() > kInsertionSortRoots) {
         std::stable_sort(rootOrder_.begin(), rootOrder_.end(), drawnBefore);
+        return rootOrder_;
+    }
+    for (size_t i = 1; i < rootOrder_.size(); ++i) {
+        GameObject* o = rootOrder_[i];
+        size_t j = i;
+        for (; j > 0 && drawnBefore(o, rootOrder_[j - 1]); --j) rootOrder_[j] = rootOrder_[j - 1];
+        rootOrder_[j] = o;
+    }
     return rootOrder_;
 }
 
