@@ -260,11 +260,20 @@ void Engine::Unregister(Component* c) {
 
 size_t Engine::ComponentCount() const { return liveComponents_; }
 
+bool Engine::AnyStartable() const {
+    // isActiveAndEnabled, written out: it is asked of every waiting component every frame.
+    for (const Component* c : unstarted_)
+        if (c->enabled && !c->destroyed_ && c->gameObject_ && c->gameObject_->activeInHierarchy()) return true;
+    return false;
+}
+
 void Engine::RunStarts() {
     // In creation order, over the components that existed when the step began; one woken by a
     // Start call is started in this same pass when it was created after the caller (as a walk
     // of every component in creation order would reach it), in the next frame otherwise.
-    if (unstarted_.empty()) return;
+    // Most waiting components sit on hidden objects for a whole battle: when none can start,
+    // the walk below would start none either.
+    if (!AnyStartable()) return;
     const uint64_t limit = nextSeq_;
     uint64_t last = 0;
     while (true) {
@@ -390,8 +399,7 @@ bool Engine::QuietAhead() {
     if (input_.HasPointerEvents() || !destroyQueue_.empty() || !componentDestroyQueue_.empty() ||
         !pendingScene_.empty())
         return false;
-    for (const Component* c : unstarted_)
-        if (c->isActiveAndEnabled()) return false;
+    if (AnyStartable()) return false;
     // Each answer is kept for the quiet frame's own walk, so a hook is asked once a frame. Over a
     // run of quiet frames only the watched entries are asked again, as long as no list changed
     // and no object's activity did.

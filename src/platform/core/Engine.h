@@ -140,6 +140,8 @@ private:
     void Unregister(Component* c);
     void Awaken(Component* c);
     void RunStarts();
+    // Whether a component waiting to start would start now.
+    bool AnyStartable() const;
     void AdvanceTime();
     bool QuietAhead();
     static bool Runs(const Component* c);
