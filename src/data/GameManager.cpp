@@ -36,13 +36,43 @@ void Store(const GameManager::SaveSlot& slot, const T& record) {
     SaveStore::Save(slot.key, record, slot.file, GameManager::saveSettings);
 }
 
-// A new game's record as stored: the catalogs of a new game are the same every time, and
-// writing their 80 entries out field by field was most of a new game's start (every simulated
-// battle starts one), so the JSON is made once per process.
+// A new game's catalog (the same every time) as stored, and what loading it back over a new
+// game's record gives: made once per process, for the slot the record always goes to. Writing
+// the 80 entries out and reading them back field by field was most of a new game's start (every
+// simulated battle starts one, and the play scene loads the records again).
+template <SaveRecord T>
+struct NewGameCatalog {
+    std::shared_ptr<const Json> stored;
+    T loaded;
+    std::vector<std::string> problems;  // what a load logs (nothing, for a record as written)
+
+    static const NewGameCatalog& For(const GameManager::SaveSlot& slot) {
+        static const NewGameCatalog catalog = [&slot] {
+            NewGameCatalog c;
+            c.stored = std::make_shared<const Json>(RecordToJson(T::NewGame()));
+            c.loaded = RecordFromJson(*c.stored, T::NewGame(), slot.key, c.problems);
+            return c;
+        }();
+        return catalog;
+    }
+};
+
+// While the saves are in memory the store keeps the stored catalog itself: an entry that is
+// still that very object is the catalog as written, and loads as it did the first time.
+template <SaveRecord T>
+bool LoadCatalog(const GameManager::SaveSlot& slot, T& into) {
+    const NewGameCatalog<T>& newGame = NewGameCatalog<T>::For(slot);
+    if (SaveStore::HoldsShared(slot.key, newGame.stored, slot.file, GameManager::saveSettings)) {
+        for (const auto& p : newGame.problems) Log::Warn("save file '{}': {}", slot.file, p);
+        into = newGame.loaded;
+        return true;
+    }
+    return LoadStored(slot, into, T::NewGame);
+}
+
 template <SaveRecord T>
 void StoreNewGame(const GameManager::SaveSlot& slot) {
-    static const Json newGame = RecordToJson(T::NewGame());
-    SaveStore::SaveEntry(slot.key, newGame, slot.file, GameManager::saveSettings);
+    SaveStore::SaveSharedEntry(slot.key, NewGameCatalog<T>::For(slot).stored, slot.file, GameManager::saveSettings);
 }
 
 Random& SharedRandom() {
@@ -83,14 +113,14 @@ void GameManager::LoadCardAtkData() {
 }
 
 void GameManager::LoadOutfitData() {
-    if (LoadStored(kOutfitSlot, outfitData, Outfits::NewGame)) return;
+    if (LoadCatalog(kOutfitSlot, outfitData)) return;
     outfitData = Outfits::NewGame();
     Log::Write("Save New Outfit Data");
     StoreNewGame<Outfits>(kOutfitSlot);
 }
 
 void GameManager::LoadWeaponData() {
-    if (LoadStored(kWeaponSlot, weaponData, Weapons::NewGame)) return;
+    if (LoadCatalog(kWeaponSlot, weaponData)) return;
     weaponData = Weapons::NewGame();
     Log::Write("Save New Weapon Data");
     StoreNewGame<Weapons>(kWeaponSlot);

@@ -1,6 +1,8 @@
 #include "data/MemorySaves.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/io/MemoryFiles.h"
 
@@ -10,9 +12,21 @@ namespace {
 
 bool active = false;
 
-std::map<std::string, Json>& Files() {
-    static std::map<std::string, Json> files;
+// A file's entries in the order their keys were first put, as a JSON object keeps them.
+using File = std::vector<std::pair<std::string, MemorySaves::Entry>>;
+
+std::map<std::string, File>& Files() {
+    static std::map<std::string, File> files;
     return files;
+}
+
+const MemorySaves::Entry* Kept(const std::string& path, const std::string& key) {
+    auto& files = Files();
+    auto it = files.find(path);
+    if (it == files.end()) return nullptr;
+    for (const auto& [k, entry] : it->second)
+        if (k == key) return &entry;
+    return nullptr;
 }
 
 }  // namespace
@@ -39,16 +53,37 @@ void MemorySaves::ForgetAll() {
     MemoryFiles::ForgetAll();
 }
 
-const Json* MemorySaves::Find(const std::string& path) {
+std::optional<Json> MemorySaves::Entries(const std::string& path) {
     auto& files = Files();
     auto it = files.find(path);
-    return it == files.end() ? nullptr : &it->second;
+    if (it == files.end()) return std::nullopt;
+    Json out = Json::object();
+    for (const auto& [key, entry] : it->second) out[key] = *entry;
+    return out;
+}
+
+const Json* MemorySaves::FindEntry(const std::string& path, const std::string& key) {
+    const Entry* e = Kept(path, key);
+    return e ? e->get() : nullptr;
+}
+
+MemorySaves::Entry MemorySaves::FindShared(const std::string& path, const std::string& key) {
+    const Entry* e = Kept(path, key);
+    return e ? *e : nullptr;
 }
 
 void MemorySaves::Put(const std::string& path, const std::string& key, const Json& entry) {
-    Json& file = Files()[path];
-    if (!file.is_object()) file = Json::object();
-    file[key] = entry;
+    PutShared(path, key, std::make_shared<const Json>(entry));
+}
+
+void MemorySaves::PutShared(const std::string& path, const std::string& key, Entry entry) {
+    File& file = Files()[path];
+    for (auto& [k, kept] : file)
+        if (k == key) {
+            kept = std::move(entry);
+            return;
+        }
+    file.emplace_back(key, std::move(entry));
 }
 
 }  // namespace lumora

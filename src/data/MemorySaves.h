@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "data/RecordJson.h"
@@ -18,9 +20,20 @@ public:
     static void Forget(const std::string& directory);
     static void ForgetAll();
 
-    // The entries of the file at `path`; nullptr when there is none.
-    static const Json* Find(const std::string& path);
+    // An entry as kept: never changed in place (putting the key again replaces it), so an
+    // entry put shared is the very object its owner holds.
+    using Entry = std::shared_ptr<const Json>;
+
+    // The entries of the file at `path` as one object, keys in the order they were first put;
+    // nullopt when there is no such file.
+    static std::optional<Json> Entries(const std::string& path);
+    // The entry `key` of the file at `path`, or nullptr.
+    static const Json* FindEntry(const std::string& path, const std::string& key);
+    static Entry FindShared(const std::string& path, const std::string& key);
+    // A copy of `entry` kept under `key`.
     static void Put(const std::string& path, const std::string& key, const Json& entry);
+    // `entry` itself kept under `key` (an entry many folders store alike is not copied).
+    static void PutShared(const std::string& path, const std::string& key, Entry entry);
 };
 
 }  // namespace lumora

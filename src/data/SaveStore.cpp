@@ -96,9 +96,9 @@ std::string SaveStore::PathOf(const std::string& file, const SaveSettings& setti
 SaveStore::FileContents SaveStore::Inspect(const std::string& path, const std::string& password) {
     FileContents out;
     if (MemorySaves::Active()) {
-        if (const Json* kept = MemorySaves::Find(path)) {
+        if (auto kept = MemorySaves::Entries(path)) {
             out.state = FileState::Readable;
-            out.entries = *kept;
+            out.entries = std::move(*kept);
         }
         return out;
     }
@@ -167,10 +167,7 @@ bool SaveStore::KeyExists(const std::string& key, const SaveSettings& settings) 
 }
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& file, const SaveSettings& settings) {
-    if (MemorySaves::Active()) {
-        const Json* kept = MemorySaves::Find(PathOf(file, settings));
-        return kept && kept->contains(key);
-    }
+    if (MemorySaves::Active()) return MemorySaves::FindEntry(PathOf(file, settings), key) != nullptr;
     const std::string path = PathOf(file, settings);
     if (!Pending().count(path))
         if (const Json* known = KnownEntries(path, settings.password)) return known->contains(key);
@@ -192,10 +189,7 @@ const Json* SaveStore::FindEntry(const std::string& key, const std::string& file
         auto it = entries.find(key);
         return it == entries.end() ? nullptr : &*it;
     };
-    if (MemorySaves::Active()) {
-        const Json* kept = MemorySaves::Find(PathOf(file, settings));
-        return kept ? entryOf(*kept) : nullptr;
-    }
+    if (MemorySaves::Active()) return MemorySaves::FindEntry(PathOf(file, settings), key);
     const std::string path = PathOf(file, settings);
     if (!Pending().count(path))
         if (const Json* known = KnownEntries(path, settings.password)) return entryOf(*known);
@@ -234,6 +228,18 @@ bool Flush(const std::string& file, const std::string& path, const SaveSettings&
 }
 
 }  // namespace
+
+bool SaveStore::SaveSharedEntry(const std::string& key, const std::shared_ptr<const Json>& entry,
+                                const std::string& file, const SaveSettings& settings) {
+    if (!MemorySaves::Active() || settings.password.empty()) return SaveEntry(key, *entry, file, settings);
+    MemorySaves::PutShared(PathOf(file, settings), key, entry);
+    return true;
+}
+
+bool SaveStore::HoldsShared(const std::string& key, const std::shared_ptr<const Json>& entry, const std::string& file,
+                            const SaveSettings& settings) {
+    return MemorySaves::Active() && entry && MemorySaves::FindShared(PathOf(file, settings), key) == entry;
+}
 
 bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,15 @@ public:
     // entry; the file is created if missing and replaced atomically. False (logged) on failure.
     static bool SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings);
+
+    // The same for an entry that many folders store alike: while the saves are in memory it is
+    // kept as this very object, not a copy; on disk it is written as any other.
+    static bool SaveSharedEntry(const std::string& key, const std::shared_ptr<const Json>& entry,
+                                const std::string& file, const SaveSettings& settings);
+    // Whether the entry `key` of `file` is `entry` itself: saved with SaveSharedEntry and not
+    // replaced since (only ever while the saves are in memory).
+    static bool HoldsShared(const std::string& key, const std::shared_ptr<const Json>& entry, const std::string& file,
+                            const SaveSettings& settings);
 
     template <SaveRecord T>
     static bool Save(const std::string& key, const T& record, const std::string& file, const SaveSettings& settings) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "data/MemorySaves.h"
 #include "platform/io/MemoryFiles.h"
@@ -43,6 +44,57 @@ TEST_F(MemorySavesTest, RecordsGoToMemoryAndBackWithoutAFile) {
     SaveStore::SaveEntry("B", Json(2), "Mixed", GameManager::saveSettings);
     EXPECT_EQ(SaveStore::LoadEntry("A", "Mixed", GameManager::saveSettings), Json(1));
     EXPECT_EQ(SaveStore::LoadEntry("B", "Mixed", GameManager::saveSettings), Json(2));
+}
+
+// A new game's catalogs are kept as one shared object in every folder: loading them back gives
+// the new game, a purchase saved over them is what the next load reads, and another folder's
+// new game is unaffected.
+TEST_F(MemorySavesTest, NewGameCatalogsAreSharedUntilSavedOver) {
+    SaveSettings other = GameManager::saveSettings;
+    other.directory = dir().path() + "-other";
+    for (int load = 0; load < 2; ++load) GameManager::LoadAllRecords();  // first scene, then the play scene
+    EXPECT_EQ(GameManager::outfitData, Outfits::NewGame());
+    EXPECT_EQ(GameManager::weaponData, Weapons::NewGame());
+    const auto inFolder = [](const SaveSettings& s) { return SaveStore::LoadEntry("Weapons", "weapons", s); };
+    ASSERT_TRUE(inFolder(GameManager::saveSettings));
+    EXPECT_EQ(*inFolder(GameManager::saveSettings), RecordToJson(Weapons::NewGame()));
+
+    GameManager::weaponData.w53.unlocked = true;
+    GameManager::outfitData.o1.unlocked = true;
+    GameManager::SaveWeaponData();
+    GameManager::SaveOutfitData();
+    Restart();
+    GameManager::LoadAllRecords();
+    EXPECT_TRUE(GameManager::weaponData.w53.unlocked) << "the purchase, not the new game";
+    EXPECT_TRUE(GameManager::outfitData.o1.unlocked);
+
+    // A new game in another folder stores and loads the catalogs as new.
+    const SaveSettings mine = GameManager::saveSettings;
+    Restart();
+    GameManager::saveSettings = other;
+    for (int load = 0; load < 2; ++load) GameManager::LoadAllRecords();
+    EXPECT_EQ(GameManager::weaponData, Weapons::NewGame());
+    EXPECT_EQ(GameManager::outfitData, Outfits::NewGame());
+    EXPECT_TRUE(SaveStore::Load<Weapons>("Weapons", "weapons", mine)->w53.unlocked);
+    GameManager::saveSettings = mine;
+}
+
+// A file's entries keep the order their keys were first written in, one written again keeps its
+// place, and every read sees the latest.
+TEST_F(MemorySavesTest, EntriesKeepTheirOrderAndTheLatestValue) {
+    for (const char* key : {"C", "A", "B"}) SaveStore::SaveEntry(key, Json(key), "Order", GameManager::saveSettings);
+    SaveStore::SaveEntry("A", Json(7), "Order", GameManager::saveSettings);
+    const auto shared = std::make_shared<const Json>(Json::array({1, 2}));
+    SaveStore::SaveSharedEntry("D", shared, "Order", GameManager::saveSettings);
+    EXPECT_TRUE(SaveStore::HoldsShared("D", shared, "Order", GameManager::saveSettings));
+    EXPECT_FALSE(SaveStore::HoldsShared("D", std::make_shared<const Json>(*shared), "Order", GameManager::saveSettings))
+        << "an equal copy is not the entry itself";
+    const SaveStore::FileContents c = SaveStore::Read("Order", GameManager::saveSettings);
+    ASSERT_EQ(c.state, SaveStore::FileState::Readable);
+    EXPECT_EQ(c.entries.dump(), R"({"C":"C","A":7,"B":"B","D":[1,2]})");
+    SaveStore::SaveEntry("D", Json(3), "Order", GameManager::saveSettings);
+    EXPECT_FALSE(SaveStore::HoldsShared("D", shared, "Order", GameManager::saveSettings)) << "written over";
+    EXPECT_EQ(SaveStore::LoadEntry("D", "Order", GameManager::saveSettings), Json(3));
 }
 
 TEST_F(MemorySavesTest, ForgettingAFolderIsANewGameThereOnly) {
