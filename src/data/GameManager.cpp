@@ -36,10 +36,11 @@ void Store(const GameManager::SaveSlot& slot, const T& record) {
     SaveStore::Save(slot.key, record, slot.file, GameManager::saveSettings);
 }
 
-// A new game's catalog (the same every time) as stored, and what loading it back over a new
-// game's record gives: made once per process, for the slot the record always goes to. Writing
-// the 80 entries out and reading them back field by field was most of a new game's start (every
-// simulated battle starts one, and the play scene loads the records again).
+// A new game's catalog (the card table, outfits and weapons: the same every time) as stored, and
+// what loading it back over a new game's record gives: made once per process, for the slot the
+// record always goes to. Writing the catalogs out and reading them back field by field was most
+// of a new game's start (every simulated battle starts one, and the play scene loads the records
+// again).
 template <SaveRecord T>
 struct NewGameCatalog {
     std::shared_ptr<const Json> stored;
@@ -106,10 +107,10 @@ void GameManager::LoadGameData() {
 }
 
 void GameManager::LoadCardAtkData() {
-    if (LoadStored(kCardDataSlot, cardAtkData, CardAtkData::NewGame)) return;
+    if (LoadCatalog(kCardDataSlot, cardAtkData)) return;
     cardAtkData = CardAtkData::NewGame();
     Log::Write("Save New Card Data");
-    SaveCardAtkData();
+    StoreNewGame<CardAtkData>(kCardDataSlot);
 }
 
 void GameManager::LoadOutfitData() {
