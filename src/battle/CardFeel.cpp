@@ -1,5 +1,6 @@
 #include "battle/CardFeel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -81,15 +82,21 @@ const UpInPlay& SharedLook(const GameplayControl& gc) {
 
 }  // namespace
 
-bool CardFeel::InMissedPair(const Card& self, bool locked) {
-    if (self.faceType() != CardFaceType::FACE_UP || locked) return false;
+bool CardFeel::InMissedPair(const Card& self, bool locked, bool matched) {
+    // A matched card left play as it took the matched picture (Card::TakeOutOfPlay), so it is
+    // never one of the two: the cards matched so far lie face up on the board, and this spares
+    // the look at the cards in play for each of them every frame.
+    assert(!matched || !GameplayControl::instance ||
+           std::none_of(GameplayControl::instance->listCardActive.begin(), GameplayControl::instance->listCardActive.end(),
+                        [&](const Ref<Card>& r) { return r.get() == &self; }));
+    if (matched || self.faceType() != CardFaceType::FACE_UP || locked) return false;
     const GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return false;
-    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair.
+    // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair,
+    // this card one of them: the matched cards still lying face up beside a miss stay still.
     const UpInPlay& look = SharedLook(*gc);
     if (look.up != 2) return false;
-    // The other is the later of the two that is not this card (none if both entries are it).
-    const Card* other = look.first[1] != &self ? look.first[1] : look.first[0] != &self ? look.first[0] : nullptr;
+    const Card* other = look.first[0] == &self ? look.first[1] : look.first[1] == &self ? look.first[0] : nullptr;
     if (!other) return false;
     if (self.type() == CardType::X2 || other->type() == CardType::X2) return false;
     return self.type() != other->type();
@@ -151,7 +158,7 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
                          !c->matchedSprite.Empty();
     const bool iced = c->icedCard && c->icedCard->activeSelf();
     const bool locked = c->lockedCard && c->lockedCard->activeSelf();
-    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair(*c, locked) != inMiss_)
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair(*c, locked, matched) != inMiss_)
         return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
@@ -179,7 +186,7 @@ void CardFeel::Update() {
     }
     wasLocked_ = locked;
 
-    const bool miss = InMissedPair(*c, locked);
+    const bool miss = InMissedPair(*c, locked, matched);
     if (miss && !inMiss_) {
         ++shakes_;
         shakeWait_ = kShakeDelay;

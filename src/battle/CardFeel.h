@@ -37,8 +37,9 @@ public:
     bool shaking() const { return shakeLeft_ > 0.0f; }
 
 private:
-    // Whether its card (`self`, with `locked` its mud as just looked at) is one of a missed pair.
-    static bool InMissedPair(const Card& self, bool locked);
+    // Whether its card (`self`, with `locked` its mud and `matched` its matched picture as just
+    // looked at) is one of a missed pair.
+    static bool InMissedPair(const Card& self, bool locked, bool matched);
     void Burst(const char* sheet, int count, float spread, float seconds);
     void Rest();
     bool wasMatched_ = false, wasIced_ = false, wasLocked_ = false, inMiss_ = false;

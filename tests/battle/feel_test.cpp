@@ -192,6 +192,34 @@ TEST_F(FeelTest, MatchedCardsSparkleAndAMatchDoesNotShake) {
     EXPECT_EQ(shook, 0);
 }
 
+// Matched cards stay face up on the board; a miss beside them shakes only its own two cards.
+TEST_F(FeelTest, AMissLeavesTheMatchedCardsStill) {
+    StartBoard(2);
+    CardType kind = CardType::SHIELD;
+    for (const auto& r : gc().listCardActive)
+        if (r->type() != CardType::SHIELD && r->type() != CardType::HP && r->type() != CardType::X2) kind = r->type();
+    ASSERT_NE(kind, CardType::SHIELD);
+    TapPair(kind);
+    RunSeconds(2.0);
+    ASSERT_EQ(gc().listCardInactive.size(), 2u);
+    Card* a = nullptr;
+    Card* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TapMiss(&a, &b));
+    RunFrames(1);
+    ASSERT_EQ(FeelOf(a).shakes(), 1);
+    ASSERT_EQ(FeelOf(b).shakes(), 1);
+    RunSeconds(CardFeel::kShakeDelay + 0.1);
+    ASSERT_NE(b->activeCard->transform.localPosition.x, 0.0f);
+    for (const auto& r : gc().listCardInactive) {
+        Card* matched = r.get();
+        ASSERT_EQ(matched->faceType(), CardFaceType::FACE_UP);
+        EXPECT_EQ(FeelOf(matched).shakes(), 0);
+        EXPECT_FALSE(FeelOf(matched).shaking());
+        EXPECT_EQ(matched->activeCard->transform.localPosition.x, 0.0f);
+        EXPECT_EQ(matched->notActiveCard->transform.localPosition.x, 0.0f);
+    }
+}
+
 TEST_F(FeelTest, SpecialsHaveTheirEffects) {
     StartBoard(2);
     auto total = [&](int (CardFeel::*count)() const) {
