@@ -1,7 +1,10 @@
 #include "battle/BattleFeel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <functional>
 #include <string>
 
@@ -160,16 +163,34 @@ const CardType* BattleFeel::LastTypeOf(const void* card) const {
     return it != lastTypes_.end() && it->first == card ? &it->second : nullptr;
 }
 
-bool BattleFeel::CardsAsLastSeen() const {
-    const GameplayControl* gc = control.get();
+namespace {
+
+bool StandAsSeen(const std::vector<Ref<Card>>& list, const std::vector<std::pair<const void*, CardType>>& seen) {
     size_t i = 0;
-    for (const Ref<Card>& r : gc->listCardActive) {
+    for (const Ref<Card>& r : list) {
         const Card* c = r.get();
         if (!c) continue;
-        if (i == lastInOrder_.size() || lastInOrder_[i].first != c || lastInOrder_[i].second != c->type()) return false;
+        if (i == seen.size() || seen[i].first != c || seen[i].second != c->type()) return false;
         ++i;
     }
-    return i == lastInOrder_.size();
+    return i == seen.size();
+}
+
+}  // namespace
+
+bool BattleFeel::CardsAsLastSeen() const {
+    const std::vector<Ref<Card>>& list = control.get()->listCardActive;
+    static_assert(std::has_unique_object_representations_v<Ref<Card>>, "the list of cards in play is compared by its bytes");
+    if (asSeenKept_ && asSeenChanges_ == Card::lookChanges() && asSeenList_.size() == list.size() &&
+        (list.empty() || std::memcmp(asSeenList_.data(), list.data(), list.size() * sizeof(Ref<Card>)) == 0)) {
+        assert(StandAsSeen(list, lastInOrder_));
+        return true;
+    }
+    if (!StandAsSeen(list, lastInOrder_)) return false;
+    asSeenKept_ = true;
+    asSeenChanges_ = Card::lookChanges();
+    asSeenList_.assign(list.begin(), list.end());
+    return true;
 }
 
 Component::FrameWork BattleFeel::QuietFrameWork() const {
@@ -270,6 +291,7 @@ void BattleFeel::Update() {
         }
     }
     if (!asLastSeen) {
+        asSeenKept_ = false;
         lastInOrder_.clear();
         for (const Ref<Card>& r : gc->listCardActive)
             if (const Card* c = r.get()) lastInOrder_.emplace_back(c, c->type());

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace lumora {
 
+class Card;
 class GameplayControl;
 
 // The battle's effects, watching the controller each frame and drawing on their own layer in
@@ -73,6 +75,11 @@ private:
     // be sorted again, so a frame skips the search and the sort.
     std::vector<std::pair<const void*, CardType>> lastInOrder_;
     bool CardsAsLastSeen() const;
+    // The list of cards in play and Card::lookChanges when the cards last stood as last seen:
+    // while neither moved, no card came, went or changed kind, so they still stand so.
+    mutable std::vector<Ref<Card>> asSeenList_;
+    mutable uint64_t asSeenChanges_ = 0;
+    mutable bool asSeenKept_ = false;
     float shakeLeft_ = 0.0f;
     Vec3 partyBase_{}, monsterBase_{};
 };

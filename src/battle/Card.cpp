@@ -47,7 +47,7 @@ void Card::Repicture(CardFaceType face) {
 
 void Card::SetFaceType(CardFaceType value) {
     _faceType = value;
-    ++upChanges_;
+    ++lookChanges_;
     // A new flip replaces one still playing; its own midpoint pictures the latest side.
     StopScaleAnimation();
     GameObject* self = gameObject();
@@ -80,6 +80,7 @@ void Card::SetIceCardLevel(int value) {
 
 void Card::SetType(CardType value) {
     _type = value;
+    ++lookChanges_;
     const CardModule* module = GameDefine::instance ? GameDefine::instance->GetCardModuleByType(value) : nullptr;
     if (module) {
         _cardModule = *module;
@@ -111,10 +112,10 @@ void Card::GetCardValue(const std::string& cardType) {
 
 void Card::LockedCard() {
     _faceType = CardFaceType::FACE_UP;  // no flip: a locked card can never be tapped again
-    ++upChanges_;
+    ++lookChanges_;
     if (col2D) col2D->enabled = false;
     SetShown(lockedCard, true);
-    ++upChanges_;
+    ++lookChanges_;
     SetShown(notActiveCard, false);
 }
 

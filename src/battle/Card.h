@@ -24,7 +24,7 @@ namespace lumora {
 // that was tapped second.
 class Card : public Component {
 public:
-    ~Card() override { ++upChanges_; }
+    ~Card() override { ++lookChanges_; }
 
     Ref<GameObject> activeCard;     // the face side
     Ref<GameObject> notActiveCard;  // the back side
@@ -60,10 +60,11 @@ public:
     void SetType(CardType value);
     const std::optional<CardModule>& cardModule() const { return _cardModule; }
     void SetCardModule(std::optional<CardModule> value) { _cardModule = std::move(value); }
-    // Counts every change that can turn a card up or down to the eye: a face set, mud put on
-    // (the only place the mud overlay is shown), a card gone. A look over the cards in play
-    // that is taken again only when this count or the list moved stays what a fresh look sees.
-    static uint64_t upChanges() { return upChanges_; }
+    // Counts every change of what the battle's effects read of the cards in play: a face set,
+    // mud put on (the only place the mud overlay is shown), a kind set, a card gone. A look
+    // over the cards in play that is taken again only when this count or the list moved stays
+    // what a fresh look sees.
+    static uint64_t lookChanges() { return lookChanges_; }
 
     // Hooks: before its first frame a card schedules its own StartGame 1 s later.
     void Start() override;
@@ -102,7 +103,7 @@ private:
 
     int scaleTween_ = 0;
     Ref<GameObject> swapIcon_;
-    static inline uint64_t upChanges_ = 0;
+    static inline uint64_t lookChanges_ = 0;
 };
 
 }  // namespace lumora

@@ -34,7 +34,7 @@ constexpr float kDirs[][2] = {{0.0f, 1.0f}, {0.87f, 0.5f}, {0.87f, -0.5f}, {0.0f
 // look went over every card in play, thirty feels by thirty cards. So the look is taken once
 // and shared, and taken again as soon as anything it reads may have moved: the controller, the
 // list of cards in play (compared whole, so an edit anywhere counts), or any card's face, mud
-// or end (Card::upChanges counts those). A shared look is thus always the one a fresh look
+// or end (Card::lookChanges counts those). A shared look is thus always the one a fresh look
 // would take at that moment, whatever ran between two feels' questions.
 struct UpInPlay {
     int up = 0;
@@ -58,7 +58,7 @@ static_assert(std::has_unique_object_representations_v<Ref<Card>>, "the list of 
 struct SharedUpInPlay {
     bool taken = false;
     ObjectId control{};
-    uint64_t upChanges = 0;
+    uint64_t lookChanges = 0;
     std::vector<Ref<Card>> list;
     UpInPlay look;
 };
@@ -66,13 +66,13 @@ SharedUpInPlay shared;
 
 const UpInPlay& SharedLook(const GameplayControl& gc) {
     const std::vector<Ref<Card>>& list = gc.listCardActive;
-    const bool same = shared.taken && shared.control == gc.Id() && shared.upChanges == Card::upChanges() &&
+    const bool same = shared.taken && shared.control == gc.Id() && shared.lookChanges == Card::lookChanges() &&
                       shared.list.size() == list.size() &&
                       (list.empty() || std::memcmp(shared.list.data(), list.data(), list.size() * sizeof(Ref<Card>)) == 0);
     if (!same) {
         shared.taken = true;
         shared.control = gc.Id();
-        shared.upChanges = Card::upChanges();
+        shared.lookChanges = Card::lookChanges();
         shared.list.assign(list.begin(), list.end());
         shared.look = LookAtCardsInPlay(gc);
     }
