@@ -131,6 +131,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     c->transform_ = &transform;
     c->objectActive_ = &activeInHierarchy_;
     c->hooks_ = hooks;
+    // Most objects get one to three components: room for a few at the first one spares the
+    // list's regrowths while a scene is built.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     engine_->Register(c);
     if (engine_->batchDepth_ > 0) {

@@ -82,7 +82,9 @@ public:
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        // GetComponents' walk, straight into `out` (no list per object on the way).
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (const auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
     }
 
