@@ -237,5 +237,43 @@ TEST_F(LifecycleTest, TapReachesTopMostInteractableAndBubblesToParentHandler) {
     EXPECT_EQ(tap->taps, 2);
 }
 
+// A tap's up event is routed after the down event's hooks ran: a pointer-down hook that moves
+// what lies under the point sends the up event elsewhere, so the tap clicks nothing.
+TEST_F(LifecycleTest, APointerDownHookThatMovesTheTargetAwayLeavesTheTapWithoutAClick) {
+    struct Shy : Component {
+        int downs = 0, clicks = 0;
+        bool BlocksRaycasts() const override { return true; }
+        bool HandlesPointer() const override { return true; }
+        void OnPointerDown() override {
+            ++downs;
+            if (moveOnDown) gameObject()->transform.localPosition.x += 1000.0f;
+        }
+        void OnPointerClick() override { ++clicks; }
+        bool moveOnDown = false;
+    };
+    struct Back : Component {
+        int clicks = 0;
+        bool BlocksRaycasts() const override { return true; }
+        bool HandlesPointer() const override { return true; }
+        void OnPointerClick() override { ++clicks; }
+    };
+    auto* under = engine().CreateObject("under");
+    under->transform.size = {200, 200};
+    auto* back = under->AddComponent<Back>();
+    auto* top = engine().CreateObject("top");
+    top->transform.size = {100, 100};
+    auto* shy = top->AddComponent<Shy>();
+
+    EXPECT_TRUE(app().Tap(top));
+    EXPECT_EQ(shy->downs, 1);
+    EXPECT_EQ(shy->clicks, 1);
+
+    shy->moveOnDown = true;
+    EXPECT_TRUE(app().Tap(top));
+    EXPECT_EQ(shy->downs, 2);
+    EXPECT_EQ(shy->clicks, 1);  // the up event found the object below, which was not pressed
+    EXPECT_EQ(back->clicks, 0);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -84,7 +84,7 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool registered_ = false;
-    uint8_t hooks_ = 0;       // which of Update/OnGUI the concrete type overrides
+    uint8_t hooks_ = 0;       // which of Update/OnGUI/OnPointerDown the concrete type overrides
     uint64_t seq_ = 0;        // creation order in its engine
     size_t updateIndex_ = 0;  // slot in the engine's Update list
     size_t guiIndex_ = 0;     // slot in the engine's OnGUI list
@@ -92,7 +92,9 @@ private:
 
 // Which per-frame hooks a component type overrides, so that a frame calls only those. A hook
 // that cannot be named from here (declared private in the type) counts as overridden.
-enum : uint8_t { kHookUpdate = 1, kHookGui = 2 };
+// The pointer-down hook counts too: a tap's up event can take the down event's hit when no
+// pointer-down hook ran in between.
+enum : uint8_t { kHookUpdate = 1, kHookGui = 2, kHookPointerDown = 4 };
 template <typename T>
 concept KeepsBaseUpdate = requires {
     { &T::Update } -> std::same_as<void (Component::*)()>;
@@ -102,10 +104,15 @@ concept KeepsBaseGui = requires {
     { &T::OnGUI } -> std::same_as<void (Component::*)()>;
 };
 template <typename T>
+concept KeepsBasePointerDown = requires {
+    { &T::OnPointerDown } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
 constexpr uint8_t FrameHooksOf() {
     uint8_t hooks = 0;
     if constexpr (!KeepsBaseUpdate<T>) hooks |= kHookUpdate;
     if constexpr (!KeepsBaseGui<T>) hooks |= kHookGui;
+    if constexpr (!KeepsBasePointerDown<T>) hooks |= kHookPointerDown;
     return hooks;
 }
 

@@ -297,32 +297,52 @@ GameObject* Engine::HitTest(Vec2 p) const {
     return nullptr;
 }
 
-void Engine::DispatchPointer(const Input::PointerEvent& e) {
-    input_.SetPointer(e.pos);
-    GameObject* hit = HitTest(e.pos);
+GameObject* Engine::PointerTarget(Vec2 p) const {
     // Bubble to the first object (the hit one or a parent) that handles pointers.
-    GameObject* target = hit;
+    GameObject* target = HitTest(p);
     auto handles = [](GameObject* o) {
         for (const auto& c : o->components())
             if (c->isActiveAndEnabled() && c->HandlesPointer()) return true;
         return false;
     };
     while (target && !handles(target)) target = target->parent();
-    if (e.down) {
-        pointerDownTarget_ = target;
-        if (target)
-            for (size_t i = 0; i < target->components().size(); ++i) {
-                Component* c = target->components()[i].get();
-                if (c->isActiveAndEnabled() && c->HandlesPointer()) c->OnPointerDown();
-            }
-        return;
-    }
-    GameObject* down = pointerDownTarget_.get();
-    pointerDownTarget_.Reset();
-    if (!target || target != down) return;
-    for (size_t i = 0; i < target->components().size(); ++i) {
-        Component* c = target->components()[i].get();
-        if (c->isActiveAndEnabled() && c->HandlesPointer()) c->OnPointerClick();
+    return target;
+}
+
+void Engine::DispatchPointers() {
+    // A tap is a down and an up event at one point in one frame. Between the two, only the
+    // target's pointer-down hooks run; when none of them is a type's own (none is, so far),
+    // nothing has moved and the up event has the same target: the tree is walked once a tap.
+    bool downTargetHolds = false;
+    Vec2 downPos{};
+    for (const auto& e : input_.TakePointerEvents()) {
+        input_.SetPointer(e.pos);
+        GameObject* target = downTargetHolds && !e.down && e.pos.x == downPos.x && e.pos.y == downPos.y
+                                 ? pointerDownTarget_.get()
+                                 : PointerTarget(e.pos);
+        downTargetHolds = false;
+        if (e.down) {
+            pointerDownTarget_ = target;
+            bool hooked = false;
+            if (target)
+                for (size_t i = 0; i < target->components().size(); ++i) {
+                    Component* c = target->components()[i].get();
+                    if (c->isActiveAndEnabled() && c->HandlesPointer()) {
+                        hooked = hooked || (c->hooks_ & kHookPointerDown);
+                        c->OnPointerDown();
+                    }
+                }
+            downTargetHolds = !hooked;
+            downPos = e.pos;
+            continue;
+        }
+        GameObject* down = pointerDownTarget_.get();
+        pointerDownTarget_.Reset();
+        if (!target || target != down) continue;
+        for (size_t i = 0; i < target->components().size(); ++i) {
+            Component* c = target->components()[i].get();
+            if (c->isActiveAndEnabled() && c->HandlesPointer()) c->OnPointerClick();
+        }
     }
 }
 
@@ -463,7 +483,7 @@ void Engine::Step() {
             return;
         }
     }
-    for (const auto& e : input_.TakePointerEvents()) DispatchPointer(e);
+    DispatchPointers();
 
     // 3. Start, 4. Update - components added during a walk wait for the next one.
     RunStarts();

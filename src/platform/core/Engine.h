@@ -149,7 +149,10 @@ private:
     void SweepHookLists();
     void ApplyPendingScene();
     const std::vector<GameObject*>& RootsInDrawingOrder() const;
-    void DispatchPointer(const Input::PointerEvent& e);
+    // Routes the frame's queued pointer events.
+    void DispatchPointers();
+    // The object a pointer event at `p` goes to: the top-most hit, bubbled to a handler.
+    GameObject* PointerTarget(Vec2 p) const;
     void RunDestroyQueue();
     void DestroyNow(GameObject* object);
     void ChangeScene(const std::string& name);
