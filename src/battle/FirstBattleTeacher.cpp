@@ -23,15 +23,17 @@ bool FirstBattleTeacher::Seen(const Lesson& l) const {
     const Settings* s = engine().settings();
     if (!s) return false;
     if (s != seenFrom_ || Settings::changes() != seenAt_) {
-        seen_.clear();
+        seen_.fill(-1);
         seenFrom_ = s;
         seenAt_ = Settings::changes();
     }
-    for (const auto& [key, seen] : seen_)
-        if (key == l.key) return seen;
-    const bool seen = s->GetInt(l.key) == 1;
-    seen_.emplace_back(l.key, seen);
-    return seen;
+    if (l.slot < 0 || l.slot >= kLessons) return s->GetInt(l.key) == 1;
+    const size_t slot = static_cast<size_t>(l.slot);
+    if (seen_[slot] < 0 || seenKey_[slot] != l.key) {
+        seen_[slot] = s->GetInt(l.key) == 1 ? 1 : 0;
+        seenKey_[slot] = l.key;
+    }
+    return seen_[slot] == 1;
 }
 
 void FirstBattleTeacher::Mark(const Lesson& l) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -38,16 +39,18 @@ public:
     struct Lesson {
         const char* key;
         const char* text;
+        int slot;  // its place among the lessons' kept flags
     };
-    static constexpr Lesson kPairPointer{"PairPointerTutorial", ""};
-    static constexpr Lesson kTurnCounter{"TurnCounterTutorial", "Each miss brings the monster's attack closer: at 0 it strikes."};
-    static constexpr Lesson kShield{"ShieldTutorial", "Your shield takes the monster's next hits."};
-    static constexpr Lesson kReveal{"RevealPowerUpTutorial", "Power-up: the eye shows every card for a moment."};
-    static constexpr Lesson kNextCard{"NextCardPowerUpTutorial", "Power-up: the card turns the partner of your card."};
-    static constexpr Lesson kPotion{"PotionPowerUpTutorial", "Power-up: the potion heals your party."};
-    static constexpr Lesson kKill{"KillPowerUpTutorial", "Power-up: the skull defeats the monster at once."};
-    static constexpr Lesson kStatus{"StatusTutorial", "A status hurts every turn until it wears off."};
-    static constexpr Lesson kStars{"StarsTutorial", "Stars: the more hit points you keep, the more stars you earn."};
+    static constexpr int kLessons = 9;
+    static constexpr Lesson kPairPointer{"PairPointerTutorial", "", 0};
+    static constexpr Lesson kTurnCounter{"TurnCounterTutorial", "Each miss brings the monster's attack closer: at 0 it strikes.", 1};
+    static constexpr Lesson kShield{"ShieldTutorial", "Your shield takes the monster's next hits.", 2};
+    static constexpr Lesson kReveal{"RevealPowerUpTutorial", "Power-up: the eye shows every card for a moment.", 3};
+    static constexpr Lesson kNextCard{"NextCardPowerUpTutorial", "Power-up: the card turns the partner of your card.", 4};
+    static constexpr Lesson kPotion{"PotionPowerUpTutorial", "Power-up: the potion heals your party.", 5};
+    static constexpr Lesson kKill{"KillPowerUpTutorial", "Power-up: the skull defeats the monster at once.", 6};
+    static constexpr Lesson kStatus{"StatusTutorial", "A status hurts every turn until it wears off.", 7};
+    static constexpr Lesson kStars{"StarsTutorial", "Stars: the more hit points you keep, the more stars you earn.", 8};
 
     void Start() override;
     void Update() override;
@@ -59,9 +62,11 @@ public:
 
 private:
     bool Seen(const Lesson& l) const;
-    // The lessons' stored flags as last read, by key, and the settings and their change count
-    // they were read at: each frame asks several, and a flag changes only with a setting.
-    mutable std::vector<std::pair<const char*, bool>> seen_;
+    // The lessons' stored flags as last read (-1: not read), by slot with the key read, and
+    // the settings and their change count they were read at: each frame asks several, and a
+    // flag changes only with a setting.
+    mutable std::array<int8_t, kLessons> seen_{};
+    mutable std::array<const char*, kLessons> seenKey_{};
     mutable const Settings* seenFrom_ = nullptr;
     mutable uint64_t seenAt_ = 0;
     void Mark(const Lesson& l);
