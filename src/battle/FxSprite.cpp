@@ -41,12 +41,6 @@ void FxSprite::Apply(float t) {
     }
 }
 
-Component::FrameWork FxSprite::QuietFrameWork() const {
-    const Time& time = engine().time();
-    const float elapsed = elapsed_ + (realTime ? time.unscaledDeltaTime : time.deltaTime);
-    return elapsed >= delay + duration ? FrameWork::Acts : FrameWork::Animates;
-}
-
 void FxSprite::Update() {
     const Time& time = engine().time();
     elapsed_ += realTime ? time.unscaledDeltaTime : time.deltaTime;

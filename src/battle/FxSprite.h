@@ -33,8 +33,9 @@ public:
 
     void Start() override { Apply(0.0f); }
     void Update() override;
-    // Animates until the frame it removes itself.
-    FrameWork QuietFrameWork() const override;
+    // Animates, to the end: its last frame only removes its own object, which a quiet frame
+    // finishes in that frame as a full one would.
+    FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     float elapsed() const { return elapsed_; }
 
     // An effect picture under `layer` (its position is in the layer's space).
