@@ -143,6 +143,8 @@ bool GameplayControl::BoardCannotGoOn() const {
         if (k >= seen.size()) continue;
         if (seen[k]) pair = true;
         seen[k] = true;
+        // Two free cards and a pair: the board goes on, whatever the rest holds.
+        if (pair && free >= 2) return false;
     }
     return free < 2 || !pair;
 }
