@@ -37,6 +37,15 @@ protected:
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(Tap(b->gameObject()));
     }
+    // A miss turned by taps, and both its cards seen shaking once their faces are up.
+    void MissAndSeeItShake(Card** first, Card** second) {
+        ASSERT_NO_FATAL_FAILURE(TapMiss(first, second));
+        RunFrames(1);
+        EXPECT_EQ(FeelOf(*first).shakes(), 1);
+        EXPECT_EQ(FeelOf(*second).shakes(), 1);
+        RunSeconds(CardFeel::kShakeDelay + 0.1);
+        EXPECT_NE((*second)->activeCard->transform.localPosition.x, 0.0f);
+    }
     // The flying pictures of one sheet now on the effects' layer.
     int Flying(const std::string& sheet) {
         int n = 0;
@@ -113,12 +122,7 @@ TEST_F(FeelTest, MissShakesBothCardsAndATapWhileItResolvesSaysNotNow) {
     StartBoard(2);
     Card* a = nullptr;
     Card* b = nullptr;
-    ASSERT_NO_FATAL_FAILURE(TapMiss(&a, &b));
-    RunFrames(1);
-    EXPECT_EQ(FeelOf(a).shakes(), 1);
-    EXPECT_EQ(FeelOf(b).shakes(), 1);
-    RunSeconds(CardFeel::kShakeDelay + 0.1);
-    EXPECT_NE(b->activeCard->transform.localPosition.x, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(MissAndSeeItShake(&a, &b));
 
     Card* third = nullptr;
     for (const auto& r : gc().listCardActive)
@@ -204,12 +208,7 @@ TEST_F(FeelTest, AMissLeavesTheMatchedCardsStill) {
     ASSERT_EQ(gc().listCardInactive.size(), 2u);
     Card* a = nullptr;
     Card* b = nullptr;
-    ASSERT_NO_FATAL_FAILURE(TapMiss(&a, &b));
-    RunFrames(1);
-    ASSERT_EQ(FeelOf(a).shakes(), 1);
-    ASSERT_EQ(FeelOf(b).shakes(), 1);
-    RunSeconds(CardFeel::kShakeDelay + 0.1);
-    ASSERT_NE(b->activeCard->transform.localPosition.x, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(MissAndSeeItShake(&a, &b));
     for (const auto& r : gc().listCardInactive) {
         Card* matched = r.get();
         ASSERT_EQ(matched->faceType(), CardFaceType::FACE_UP);
