@@ -51,6 +51,7 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
         if (used == out.size()) out.emplace_back();
         // Every field written (the face's text reuses its storage).
         SeenCard& s = out[used++];
+        const CardType kindBefore = s.kind;
         s.id = numbers.Of(child);
         s.object = &child;
         s.locked = Shown(card->lockedCard);
@@ -61,8 +62,14 @@ void SeeRow(const Ref<GameObject>& row, CardNumbers& numbers, std::vector<SeenCa
         s.matched = false;
         const Image* icon = s.faceShown ? card->currentIcon.get() : nullptr;
         if (icon) {
-            s.face = icon->sprite.sheet;
-            s.kind = numbers.KindOfFace(s.id, s.face);
+            // What a face means depends on the face alone (the legend), so this slot's last look
+            // at the same face already worked it out.
+            if (s.face.empty() || s.face != icon->sprite.sheet) {
+                s.face = icon->sprite.sheet;
+                s.kind = numbers.KindOfFace(s.id, s.face);
+            } else {
+                s.kind = kindBefore;
+            }
         } else {
             s.face.clear();
         }
