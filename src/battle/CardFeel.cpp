@@ -18,8 +18,29 @@ namespace lumora {
 
 namespace {
 
-bool Up(const Card& c) {
-    return c.faceType() == CardFaceType::FACE_UP && !(c.lockedCard && c.lockedCard->activeSelf());
+// An overlay is shown: its reference looked up once (every card's feel asks every frame).
+bool Shown(const Ref<GameObject>& overlay) {
+    const GameObject* o = overlay.get();
+    return o && o->activeSelf();
+}
+
+// The card shows the matched picture.
+bool ShowsMatched(const Card& c) {
+    const Image* background = c.activeBackgroundSprite.get();
+    return background && background->sprite.sheet == c.matchedSprite.sheet && !c.matchedSprite.Empty();
+}
+
+bool Up(const Card& c) { return c.faceType() == CardFaceType::FACE_UP && !Shown(c.lockedCard); }
+
+// Whether the card can be one of a missed pair at all: face up, no mud, not matched. A matched
+// card left play as it took the matched picture (Card::TakeOutOfPlay), so it is never one of
+// the two; the cards matched so far lie face up on the board, and asking this first, inline,
+// spares every other card the look at the cards in play every frame.
+bool MayBeMissed(const Card& c, bool locked, bool matched) {
+    assert(!matched || !GameplayControl::instance ||
+           std::none_of(GameplayControl::instance->listCardActive.begin(), GameplayControl::instance->listCardActive.end(),
+                        [&](const Ref<Card>& r) { return r.get() == &c; }));
+    return !matched && !locked && c.faceType() == CardFaceType::FACE_UP;
 }
 
 void SetX(const Ref<GameObject>& o, float x) {
@@ -83,13 +104,7 @@ const UpInPlay& SharedLook(const GameplayControl& gc) {
 }  // namespace
 
 bool CardFeel::InMissedPair(const Card& self, bool locked, bool matched) {
-    // A matched card left play as it took the matched picture (Card::TakeOutOfPlay), so it is
-    // never one of the two: the cards matched so far lie face up on the board, and this spares
-    // the look at the cards in play for each of them every frame.
-    assert(!matched || !GameplayControl::instance ||
-           std::none_of(GameplayControl::instance->listCardActive.begin(), GameplayControl::instance->listCardActive.end(),
-                        [&](const Ref<Card>& r) { return r.get() == &self; }));
-    if (matched || self.faceType() != CardFaceType::FACE_UP || locked) return false;
+    if (!MayBeMissed(self, locked, matched)) return false;
     const GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return false;
     // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair,
@@ -154,11 +169,10 @@ void CardFeel::Rest() {
 Component::FrameWork CardFeel::QuietFrameWork() const {
     const Card* c = card.get();
     if (!c) return FrameWork::Idle;
-    const bool matched = c->activeBackgroundSprite && c->activeBackgroundSprite->sprite.sheet == c->matchedSprite.sheet &&
-                         !c->matchedSprite.Empty();
-    const bool iced = c->icedCard && c->icedCard->activeSelf();
-    const bool locked = c->lockedCard && c->lockedCard->activeSelf();
-    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || InMissedPair(*c, locked, matched) != inMiss_)
+    const bool matched = ShowsMatched(*c);
+    const bool iced = Shown(c->icedCard);
+    const bool locked = Shown(c->lockedCard);
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || (MayBeMissed(*c, locked, matched) && InMissedPair(*c, locked, matched)) != inMiss_)
         return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
@@ -166,27 +180,26 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
 void CardFeel::Update() {
     Card* c = card.get();
     if (!c) return;
-    const bool matched = c->activeBackgroundSprite && c->activeBackgroundSprite->sprite.sheet == c->matchedSprite.sheet &&
-                         !c->matchedSprite.Empty();
+    const bool matched = ShowsMatched(*c);
     if (matched && !wasMatched_) {
         ++sparkles_;
         Burst("Fx/Sparkle", 6, 90.0f, 0.6f);
     }
     wasMatched_ = matched;
-    const bool iced = c->icedCard && c->icedCard->activeSelf();
+    const bool iced = Shown(c->icedCard);
     if (iced && !wasIced_) {
         ++ice_;
         Burst("Fx/Ice", 4, 60.0f, 0.5f);
     }
     wasIced_ = iced;
-    const bool locked = c->lockedCard && c->lockedCard->activeSelf();
+    const bool locked = Shown(c->lockedCard);
     if (locked && !wasLocked_) {
         ++mud_;
         Burst("Fx/Mud", 6, 110.0f, 0.55f);
     }
     wasLocked_ = locked;
 
-    const bool miss = InMissedPair(*c, locked, matched);
+    const bool miss = MayBeMissed(*c, locked, matched) && InMissedPair(*c, locked, matched);
     if (miss && !inMiss_) {
         ++shakes_;
         shakeWait_ = kShakeDelay;
