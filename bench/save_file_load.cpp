@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchDir.h"
 #include "data/GameManager.h"
 #include "data/SaveEnvelope.h"
 #include "data/SaveStore.h"
@@ -24,13 +25,11 @@ std::string Entries(int64_t n) {
 }
 
 void BM_InspectSaveFile(benchmark::State& state) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lumora-bench-XXXXXX").string();
-    const char* made = ::mkdtemp(tmpl.data());
-    if (!made) {
+    const std::string dir = MakeBenchDir();
+    if (dir.empty()) {
         state.SkipWithError("cannot create a folder");
         return;
     }
-    const std::string dir = made;
     lumora::GameManager::ResetForTests(dir);
     const auto& settings = lumora::GameManager::saveSettings;
     const std::string path = lumora::SaveStore::PathOf("SaveFile", settings);

@@ -6,22 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
 #include "data/GameManager.h"
 
 namespace {
 
 void BM_SaveGameData(benchmark::State& state) {
-    // LUMORA_BENCH_DIR picks the disk to measure on; the default is the temp folder.
-    const char* base = std::getenv("LUMORA_BENCH_DIR");
-    std::string tmpl = (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().c_str()) /
-                        "lumora-bench-XXXXXX")
-                           .string();
-    const char* made = ::mkdtemp(tmpl.data());
-    if (!made) {
+    const std::string dir = MakeBenchDir();
+    if (dir.empty()) {
         state.SkipWithError("cannot create a folder");
         return;
     }
-    const std::string dir = made;
     lumora::GameManager::ResetForTests(dir);
     lumora::GameManager::LoadGameData();
     int coin = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -153,22 +154,32 @@ TEST(Simulation, HundredSeedsGiveHundredDifferentFirstDeals) {
     EXPECT_EQ(deals.size(), 100u);
 }
 
-// The whole output (battle lines, summary, campaign line) of a run with the given number of jobs.
-std::string OutputWithJobs(SimOptions o, int jobs, std::vector<CampaignReport>* campaigns = nullptr) {
+// A run of the options with the given number of jobs in a fresh data folder; `look` reads the
+// finished simulation and its level summaries.
+template <typename Look>
+auto RunWithJobs(SimOptions o, int jobs, const std::function<void(const BattleReport&)>& onBattle, Look look) {
     lumora::test::TempDir dir;
     o.dataDir = dir.path();
     o.jobs = jobs;
     Simulation sim(o, LUMORA_TEST_ASSETS_DIR);
     std::string error;
     EXPECT_TRUE(sim.Prepare(&error)) << error;
+    const auto summaries = sim.Run(onBattle);
+    return look(sim, summaries);
+}
+
+// The whole output (battle lines, summary, campaign line) of a run with the given number of jobs.
+std::string OutputWithJobs(SimOptions o, int jobs, std::vector<CampaignReport>* campaigns = nullptr) {
     std::string out;
-    auto summaries = sim.Run([&](const BattleReport& r) { out += r.ToJson().dump() + "\n"; });
-    EXPECT_EQ(sim.failure(), "");
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& s : summaries) list.push_back(s.ToJson());
-    for (const auto& c : sim.campaigns()) list.push_back(c.ToJson());
-    if (campaigns) *campaigns = sim.campaigns();
-    return out + list.dump() + "\n";
+    return RunWithJobs(o, jobs, [&](const BattleReport& r) { out += r.ToJson().dump() + "\n"; },
+                       [&](const Simulation& sim, const auto& summaries) {
+                           EXPECT_EQ(sim.failure(), "");
+                           nlohmann::ordered_json list = nlohmann::ordered_json::array();
+                           for (const auto& s : summaries) list.push_back(s.ToJson());
+                           for (const auto& c : sim.campaigns()) list.push_back(c.ToJson());
+                           if (campaigns) *campaigns = sim.campaigns();
+                           return out + list.dump() + "\n";
+                       });
 }
 
 // Worker processes hand their battles back in battle order: the output is byte for byte that of
@@ -209,15 +220,10 @@ TEST(Simulation, SkippingQuietFramesOrNotGivesTheSameOutput) {
     struct Counted {
         long frames, quiet, full;
     };
-    auto count = [](SimOptions o, int jobs) {
-        lumora::test::TempDir dir;
-        o.dataDir = dir.path();
-        o.jobs = jobs;
-        Simulation sim(o, LUMORA_TEST_ASSETS_DIR);
-        std::string error;
-        EXPECT_TRUE(sim.Prepare(&error)) << error;
-        sim.Run({});
-        return Counted{sim.framesRun(), sim.quietFramesRun(), sim.fullFramesRun()};
+    auto count = [](const SimOptions& o, int jobs) {
+        return RunWithJobs(o, jobs, {}, [](const Simulation& sim, const auto&) {
+            return Counted{sim.framesRun(), sim.quietFramesRun(), sim.fullFramesRun()};
+        });
     };
     for (const SimOptions* o : {&battles, &road}) {
         const Counted skipping = count(*o, 1), inWorkers = count(*o, 2);
