@@ -103,8 +103,9 @@ const UpInPlay& SharedLook(const GameplayControl& gc) {
 
 }  // namespace
 
-bool CardFeel::InMissedPair(const Card& self, bool locked, bool matched) {
-    if (!MayBeMissed(self, locked, matched)) return false;
+bool CardFeel::InMissedPair(const Card& self) {
+    // Asked only of a card that may be missed at all (the callers ask MayBeMissed first, inline).
+    assert(self.faceType() == CardFaceType::FACE_UP);
     const GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return false;
     // Exactly two cards up in play (a reveal shows them all: no pair) of kinds that do not pair,
@@ -172,7 +173,7 @@ Component::FrameWork CardFeel::QuietFrameWork() const {
     const bool matched = ShowsMatched(*c);
     const bool iced = Shown(c->icedCard);
     const bool locked = Shown(c->lockedCard);
-    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || (MayBeMissed(*c, locked, matched) && InMissedPair(*c, locked, matched)) != inMiss_)
+    if (matched != wasMatched_ || iced != wasIced_ || locked != wasLocked_ || (MayBeMissed(*c, locked, matched) && InMissedPair(*c)) != inMiss_)
         return FrameWork::Acts;
     return shakeLeft_ > 0.0f ? FrameWork::Animates : FrameWork::IdleUntilEvent;
 }
@@ -199,7 +200,7 @@ void CardFeel::Update() {
     }
     wasLocked_ = locked;
 
-    const bool miss = MayBeMissed(*c, locked, matched) && InMissedPair(*c, locked, matched);
+    const bool miss = MayBeMissed(*c, locked, matched) && InMissedPair(*c);
     if (miss && !inMiss_) {
         ++shakes_;
         shakeWait_ = kShakeDelay;

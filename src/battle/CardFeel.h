@@ -37,9 +37,9 @@ public:
     bool shaking() const { return shakeLeft_ > 0.0f; }
 
 private:
-    // Whether its card (`self`, with `locked` its mud and `matched` its matched picture as just
-    // looked at) is one of a missed pair.
-    static bool InMissedPair(const Card& self, bool locked, bool matched);
+    // Whether its card is one of a missed pair; asked once it may be (face up in play, no mud,
+    // not matched).
+    static bool InMissedPair(const Card& self);
     void Burst(const char* sheet, int count, float spread, float seconds);
     void Rest();
     bool wasMatched_ = false, wasIced_ = false, wasLocked_ = false, inMiss_ = false;
