@@ -228,6 +228,19 @@ TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
     EXPECT_TRUE(DataDirLock::Acquire(dir.path(), &error)) << error;
 }
 
+TEST(DataDirLockTest, ALinkAsTheLockFileIsNamedAndNeverFollowed) {
+    for (const char* target : {"nowhere", "elsewhere.lock"}) {
+        test::TempDir dir;
+        Write(dir.File("elsewhere.lock"), "");
+        ASSERT_EQ(::symlink(target, dir.File(DataDirLock::kFileName).c_str()), 0);
+        std::string error;
+        EXPECT_FALSE(DataDirLock::Acquire(dir.path(), &error)) << target;
+        EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+        EXPECT_NE(error.find("remove the link"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(dir.File("nowhere")));  // nothing made through it
+    }
+}
+
 class DataDirEnvTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -252,6 +265,16 @@ TEST_F(DataDirEnvTest, WithoutHomeThereIsNoFolderAndStartUpSaysWhatToSet) {
     EXPECT_NE(err->find("--data-dir"), std::string::npos) << *err;
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(DefaultDataDir(), "/home/player/.local/share/lumora");
+}
+
+TEST_F(DataDirEnvTest, ARelativeXdgDataHomeIsIgnored) {
+    ::setenv("HOME", "/home/player", 1);
+    for (const char* relative : {"data", "./data", "../data", "~/data"}) {
+        ::setenv("XDG_DATA_HOME", relative, 1);
+        EXPECT_EQ(DefaultDataDir(), "/home/player/.local/share/lumora") << relative;
+    }
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(DefaultDataDir(), "/srv/data/lumora");
 }
 
 TEST(DataDirTest, AFolderWhoseNameCannotExistIsNamedNotThrown) {

@@ -89,26 +89,22 @@ class SdlRememberedWindow : public SdlFixture, public ::testing::WithParamInterf
 // or settings.json was edited) never keeps the game from starting: the default window opens.
 TEST_P(SdlRememberedWindow, ASizeThatCannotBeAWindowHereOpensTheDefault) {
     const RememberedCase c = GetParam();
+    Configure([&](SdlApp::Options& o) {
+        o.rememberSize = true;
+        o.fitToDisplay = c.fitToDisplay;
+    });
+    // Nothing remembered yet: what the default opens as on this screen.
+    LUMORA_OPEN_OR_SKIP(540, 960);
+    const Vec2 byDefault = app().windowSize();
+    CloseApp();
     {
         Settings stored(data().path());
         stored.SetInt(kWindowWidthKey, static_cast<int>(c.stored.x));
         stored.SetInt(kWindowHeightKey, static_cast<int>(c.stored.y));
     }
-    Configure([&](SdlApp::Options& o) {
-        o.rememberSize = true;
-        o.fitToDisplay = c.fitToDisplay;
-    });
-    LUMORA_OPEN_OR_SKIP(540, 960);
-    const Vec2 opened = app().windowSize();
-    CloseApp();
-    // The same window with nothing remembered: what the default opens as on this screen.
-    {
-        Settings stored(data().path());
-        stored.DeleteAll();
-    }
-    LUMORA_OPEN_OR_SKIP(540, 960);
-    EXPECT_EQ(opened.x, app().windowSize().x) << c.name;
-    EXPECT_EQ(opened.y, app().windowSize().y) << c.name;
+    ASSERT_TRUE(OpenApp(540, 960)) << skipReason();
+    EXPECT_EQ(app().windowSize().x, byDefault.x);
+    EXPECT_EQ(app().windowSize().y, byDefault.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +146,9 @@ TEST_F(SdlWindowSize, AHangUpEndsTheLoopAndKeepsTheWindowSize) {
     app().PushWindowResize({600, 1000});
     app().RunFrames(2);
     ASSERT_EQ(::raise(SIGHUP), 0);
-    EXPECT_EQ(app().Run(), 0);  // returns: the hang-up was seen at the next frame
+    app().RunFrames(1);
+    ASSERT_TRUE(app().quitRequested());  // seen at the next frame (else Run would not return)
+    EXPECT_EQ(app().Run(), 0);           // the loop's end, as for a closed window
     EXPECT_EQ(engine().settings()->GetInt(kWindowWidthKey), 600);
     EXPECT_EQ(engine().settings()->GetInt(kWindowHeightKey), 1000);
 }
