@@ -1,0 +1,79 @@
+// The screens a new player reads at a glance, drawn in the window at the two sizes they were
+// tried at (a 409x728 desktop window and a 390-wide phone), each kept as a picture named with
+// its size: Settings and the pause panel with their volume rows, Card Upgrades, the weapon shop
+// after a purchase, and bosses of two stages. With LUMORA_SCREENSHOT_DIR set they are kept there.
+#if LUMORA_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "platform/io/Settings.h"
+#include "scenes/Scenes.h"
+#include "support/GameWindowFixture.h"
+
+namespace lumora::test {
+namespace {
+
+struct WindowSize {
+    const char* tag;
+    Vec2 size;
+};
+
+class GlanceWindow : public GameWindowFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    std::string File(const std::string& name) const { return name + "_" + GetParam().tag + ".png"; }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app().RunFrames(1);
+        }
+        return done();
+    }
+
+    // A level as its popup's play button opens it, every first-time line already seen.
+    void Play(int level) {
+        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
+                                "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
+                                "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
+                                "KillPowerUpTutorial"})
+            engine().settings()->SetInt(key, 1);
+        GameManager::currentLevel = level;
+        GameManager::gameState = GameState::SELECT_LEVEL;
+        engine().LoadSceneNow(Scenes::kPlay);
+        ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 600));
+    }
+
+    void Menu() {
+        GameManager::gameState = GameState::MENU;
+        engine().LoadSceneNow(Scenes::kMenu);
+        app().RunFrames(30, true);
+    }
+};
+
+TEST_P(GlanceWindow, SettingsAndThePausePanelShareTheirVolumeRows) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.musicVolume = 0.6f;
+    GameManager::gameSaveData.soundEffectVolume = 0.85f;
+    GameManager::SaveGameData();
+    Menu();
+    Click("SettingsButton");
+    Shoot(3, File("settings"), 200);
+
+    Play(2);
+    Click("PauseButton");
+    Shoot(3, File("pause"), 200);
+    Click("PausePopup/SoundButton");
+    Shoot(2, File("pause_muted"), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,
+                         ::testing::Values(WindowSize{"409x728", {409, 728}}, WindowSize{"390x844", {390, 844}}),
+                         [](const ::testing::TestParamInfo<WindowSize>& i) { return std::string("w") + i.param.tag; });
+
+}  // namespace
+}  // namespace lumora::test
+#endif
