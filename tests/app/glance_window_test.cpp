@@ -70,6 +70,31 @@ TEST_P(GlanceWindow, SettingsAndThePausePanelShareTheirVolumeRows) {
     Shoot(2, File("pause_muted"), 200);
 }
 
+TEST_P(GlanceWindow, AWeaponJustBoughtIsOfferedAtOnceAndTheShopMarksItsOpenTab) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.gem = 40;
+    GameManager::SaveGameData();
+    Menu();
+    Click("EquipmentShopButton");
+    Shoot(3, File("outfit_shop"), 200);
+    Click("CustomizePanel/OutfitShopPanel/WeaponsTab");
+    Click("CustomizePanel/WeaponShopPanel/BuyWeaponGem");
+    Shoot(3, File("weapon_bought"), 200);
+    Click("CustomizePanel/WeaponShopPanel/EquipWeaponButton");
+    Shoot(3, File("weapon_equipped"), 200);
+    Menu();
+    Click("ShopButton");
+    Click("ShopPanel/GemsTabButton");
+    Shoot(3, File("shop_gems_tab"), 200);
+}
+
+TEST_P(GlanceWindow, CardUpgrades) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    Menu();
+    Click("CardUpgradesButton");
+    Shoot(3, File("card_upgrades"), 200);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,
                          ::testing::Values(WindowSize{"409x728", {409, 728}}, WindowSize{"390x844", {390, 844}}),
                          [](const ::testing::TestParamInfo<WindowSize>& i) { return std::string("w") + i.param.tag; });
