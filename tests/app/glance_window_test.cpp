@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "battle/GameplayControl.h"
@@ -21,6 +22,8 @@ struct WindowSize {
     const char* tag;
     Vec2 size;
 };
+// Names the case by its tag: the test list must not change from one build to the next.
+void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.tag; }
 
 class GlanceWindow : public GameWindowFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
