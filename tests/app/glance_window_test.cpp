@@ -37,8 +37,9 @@ protected:
         return done();
     }
 
-    // A level as its popup's play button opens it, every first-time line already seen.
-    void Play(int level) {
+    // A level as its popup's play button opens it, every first-time line already seen; the deal
+    // is still being shown face up when this returns.
+    void Enter(int level) {
         for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
                                 "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
                                 "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
@@ -47,6 +48,9 @@ protected:
         GameManager::currentLevel = level;
         GameManager::gameState = GameState::SELECT_LEVEL;
         engine().LoadSceneNow(Scenes::kPlay);
+    }
+    void Play(int level) {
+        Enter(level);
         ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 600));
     }
 
@@ -96,6 +100,12 @@ TEST_P(GlanceWindow, CardUpgrades) {
     Menu();
     Click("CardUpgradesButton");
     Shoot(3, File("card_upgrades"), 200);
+}
+
+TEST_P(GlanceWindow, TheBoardWhileTheDealIsShownFaceUp) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    Enter(2);
+    Shoot(110, File("board"), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,
