@@ -31,7 +31,8 @@ struct SpriteSheet {
 //   JSON records  PATH.json           LoadJson
 //   text files    PATH.txt            LoadText
 //   sprite sheets PATH.png + PATH.json LoadSheet (manifest only; the backend decodes pixels)
-//   audio clips   PATH.wav + PATH.json LoadClip  (samples decoded only when decodeAudio is set)
+//   audio clips   PATH.ogg or PATH.wav + PATH.json LoadClip  (samples decoded only when
+//                 decodeAudio is set; an Ogg Vorbis file is taken before a WAV one)
 // A missing or malformed resource is logged once and yields nothing; so does a path that is not
 // a resource name (IsResourceName: names come from saves and content too), before any file is
 // opened. What was read is kept for
