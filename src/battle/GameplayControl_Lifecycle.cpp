@@ -80,17 +80,12 @@ void GameplayControl::Awake() {
     listCardInactive.clear();
     instance = this;
     const int stage = LevelManager::currentStage + 1;
-    if (const Resources* res = engine().resources()) {
-        levelData = LevelData::Load(*res, stage, GameManager::currentLevel);
-    } else {
-        Log::Warn("No resources: level {} has no record", GameManager::currentLevel);
-        levelData.reset();
-    }
+    levelData = LevelData::LoadPlayable(engine(), stage, GameManager::currentLevel);
 }
 
 void GameplayControl::Start() {
     if (!levelData) {
-        Log::Warn("Level {} has no level record; it cannot be played", GameManager::currentLevel);
+        Log::Warn("Level {} has no playable level record; it cannot be played", GameManager::currentLevel);
         return;
     }
     const GameSaveData& save = GameManager::gameSaveData;
