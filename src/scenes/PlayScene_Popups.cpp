@@ -3,11 +3,11 @@
 // battle entered first (tests, the simulator) counts its results like one entered from the menu.
 #include <string>
 
-#include "combat/LosePopupControl.h"
-#include "combat/LoseReason.h"
-#include "combat/PausePopupControl.h"
-#include "combat/RewardItem.h"
-#include "combat/WinPopupControl.h"
+#include "battle/LosePopupControl.h"
+#include "battle/LoseReason.h"
+#include "battle/PausePopupControl.h"
+#include "battle/RewardItem.h"
+#include "battle/WinPopupControl.h"
 #include "economy/AdsControl.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"

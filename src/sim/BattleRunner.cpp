@@ -9,8 +9,8 @@
 
 #include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
-#include "combat/WinPopupControl.h"
-#include "combat/LevelData.h"
+#include "battle/WinPopupControl.h"
+#include "data/LevelData.h"
 #include "data/GameManager.h"
 #include "data/MemorySaves.h"
 #include "data/SaveStore.h"
