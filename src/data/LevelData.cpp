@@ -92,7 +92,7 @@ std::optional<LevelData> LevelData::LoadPlayable(const Engine& engine, int stage
     const Resources* resources = engine.resources();
     if (!resources) return say("no resources are loaded");
     auto data = Load(*resources, stage, level);
-    if (!data) return say("no valid level record at " + ResourcePath(stage, level));
+    if (!data) return say(kNoRecord + ResourcePath(stage, level));
     for (const EnemyData& enemy : data->enemies) {
         if (engine.HasTemplate(enemy.enemyTemplate.name)) continue;
         const std::string reason = "monster '" + enemy.enemyTemplate.name + "' does not exist";

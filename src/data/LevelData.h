@@ -39,6 +39,7 @@ struct LevelData {
     // The record as Load reads it, refused also when it cannot be played on `engine`: a monster
     // it names that no template builds would open a battle with no monster that never ends.
     // Nothing (logged, with the reason in `why`) when it is missing, malformed or unplayable.
+    static constexpr const char* kNoRecord = "no valid level record at ";
     static std::optional<LevelData> LoadPlayable(const Engine& engine, int stage, int level, std::string* why = nullptr);
     // Parses a record; nothing (with the reason in `error`) when it is not a valid one.
     static std::optional<LevelData> FromJson(const nlohmann::json& json, std::string* error = nullptr);

@@ -105,7 +105,11 @@ void LevelButton::Start() {
     // level the battle cannot build.
     LoadLevelRecord();
     if (!levelDataHolder) {
-        Log::Warn("Level {} cannot be played ({}); its button stays locked", level, refusal_);
+        if (refusal_.rfind(LevelData::kNoRecord, 0) == 0)
+            Log::Warn("Level {} has no level record at {}; its button stays locked", level,
+                      LevelData::ResourcePath(LevelManager::currentStage + 1, level));
+        else
+            Log::Warn("Level {} cannot be played ({}); its button stays locked", level, refusal_);
         ShowLocked();
         ShowRefusal();
         return;
