@@ -74,8 +74,13 @@ async function pageEdges(game, name) {
 // Turns two face-down cards that do not pair (a miss), trying pairs of cards until one misses.
 async function tapAMiss(game) {
   for (let attempt = 0; attempt < 6; attempt++) {
-    const s = await game.screen();
-    const down = s.cards.filter((c) => c.tappable && !c.face);
+    // The deal shows the faces first; wait until they are down and can be tapped.
+    let down = [];
+    for (let i = 0; i < 100 && down.length < 2; i++) {
+      const s = await game.screen();
+      down = s.cards.filter((c) => c.tappable && !c.face);
+      if (down.length < 2) await sleep(100);
+    }
     if (down.length < 2) return false;
     await game.tapPoint(down[0].x, down[0].y);
     await sleep(250);
@@ -110,6 +115,7 @@ async function run(browser, base, { check, shots }) {
   if (shots) await phone.shot(path.join(shots, 'web_battle_tall_390x844.png'));
 
   // Held sideways: the turn screen covers the game, and the battle pauses.
+  await phone.waitPlaying(10000);
   await phone.page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await sleep(300);
   const turned = await phone.page.evaluate(() => {
@@ -117,8 +123,9 @@ async function run(browser, base, { check, shots }) {
     return { shown: getComputedStyle(t).display !== 'none', text: t.textContent.trim() };
   });
   check(turned.shown && /Turn your phone/.test(turned.text), 'a phone held sideways shows the turn screen');
-  const sideways = await phone.screen();
-  check(sideways.paused, 'and its battle pauses');
+  const paused = await phone.page.waitForFunction(() => Module.lumoraTest.query('screen').paused,
+    { timeout: 5000, polling: 50 }).then(() => true, () => false);
+  check(paused, 'and its battle pauses');
   if (shots) await phone.shot(path.join(shots, 'web_landscape_844x390.png'));
   await phone.page.setViewport(PHONE);
   await sleep(300);
@@ -161,8 +168,9 @@ async function run(browser, base, { check, shots }) {
     await toBattle(g);
     const missed = await tapAMiss(g);
     const pulses = await g.page.evaluate(() => window.lumoraPulses.slice());
-    if (reduce) check(missed && pulses.length === 0, 'calm motion: a miss does not vibrate (' + JSON.stringify(pulses) + ')');
-    else check(missed && pulses.includes(20), 'a miss vibrates the phone (' + JSON.stringify(pulses) + ')');
+    check(missed, 'a miss turned by taps');
+    if (reduce) check(pulses.length === 0, 'calm motion: a miss does not vibrate (' + JSON.stringify(pulses) + ')');
+    else check(pulses.includes(20), 'a miss vibrates the phone (' + JSON.stringify(pulses) + ')');
     const errors = g.errors();
     check(errors.length === 0, 'no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
     await g.page.close();
