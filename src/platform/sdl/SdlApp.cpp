@@ -126,9 +126,19 @@ std::optional<std::string> NoRealWindowProblem() {
         return std::nullopt;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked && SDL_strcasecmp(asked, driver) == 0) return std::nullopt;
+    // Built by appending: GCC 12's -Wrestrict misreads the same text made with operator+.
     auto named = [](const char* name) {
         const char* v = std::getenv(name);
-        return std::string(name) + "=" + (v && *v ? "'" + std::string(v) + "'" : std::string("(not set)"));
+        std::string out = name;
+        out += '=';
+        if (v && *v) {
+            out += '\'';
+            out += v;
+            out += '\'';
+        } else {
+            out += "(not set)";
+        }
+        return out;
     };
     return "no display answers at " + named("DISPLAY") + " or " + named("WAYLAND_DISPLAY") +
            "; only SDL's '" + driver + "' driver, which shows nothing, started";
