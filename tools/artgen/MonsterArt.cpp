@@ -1,6 +1,6 @@
 // Monsters: six base silhouettes facing the heroes (left), each drawn in four
-// poses, and a larger boss of each with a crown or horns. The game tints the
-// templates by tier; these are the base colours.
+// poses (the bosses are figures of their own, in BossArt.cpp). The game tints
+// the templates by tier; these are the base colours.
 
 #include "Families.h"
 #include "Hash.h"
@@ -496,12 +496,6 @@ constexpr MonsterDef kMonsters[] = {
     {"Wolf", Kind::Wolf, false, 0x7A8290, 0xC8CCD4, 0x4A5060, 0xF0C040},
     {"Golem", Kind::Golem, false, 0x8A8478, 0xA8A498, 0x5A564E, 0x46D2E8},
     {"Dragon", Kind::Dragon, false, 0xC2283E, 0xE8B13A, 0x8A1A2E, 0xFFE060},
-    {"SlimeKing", Kind::Slime, true, 0x5A7CE0, 0xA8C0FF, 0x2A4AA0, 0xFFFFFF},
-    {"GoblinChief", Kind::Goblin, true, 0x4E8A2A, 0x8AC050, 0xB3122E, 0xFF6040},
-    {"SkeletonLord", Kind::Skeleton, true, 0xDCD4BC, 0xFFFFFF, 0x4A2A6A, 0xB58CFF},
-    {"WolfAlpha", Kind::Wolf, true, 0x3A3A48, 0x8A8A9A, 0x22222C, 0xFF4040},
-    {"GolemTitan", Kind::Golem, true, 0x4A4650, 0x6A6670, 0x2A2630, 0xFF8A20},
-    {"DragonElder", Kind::Dragon, true, 0x3A2A5A, 0xC9A227, 0x22183A, 0xB58CFF},
 };
 } // namespace
 
@@ -522,7 +516,7 @@ void addMonsterJobs(JobList& jobs) {
         jobs.push_back({path, [path, m](const AssetSink& sink) {
                             const Look look{m.kind, m.boss, Color::hex(m.body), Color::hex(m.belly),
                                             Color::hex(m.accent), Color::hex(m.eye)};
-                            const int size = m.boss ? 420 : 320;
+                            const int size = 320;
                             std::vector<SpriteSpec> poses;
                             for (int i = 0; i < 4; ++i)
                                 poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,
