@@ -134,7 +134,7 @@ CharacterInEditor* CharacterInEditorFigure::Build(GameObject* parent, const std:
     fig->meleeWeaponGO = weaponGO;
     // Held upright in the hand at the side, leaning back: the blade or head rises behind the
     // shoulder, clear of the face.
-    fig->meleeWeapon = Part(weaponGO, "meleeWeapon", kMelee, {kHandX, kHandY + 4}, -0.4f);
+    fig->meleeWeapon = Part(weaponGO, "meleeWeapon", kMelee, {kHandX, kHandY + 4}, -0.2f);
     fig->handL2 = Part(meleeArm, "handL2", kHand, {kHandX, kHandY});
     fig->fingerL2 = Part(meleeArm, "fingerL2", kFinger, {kHandX + 2, kHandY - 6});
 
