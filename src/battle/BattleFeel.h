@@ -20,9 +20,10 @@ class GameplayControl;
 //   monster in the half second until the hit lands, the axeman's chop coming down on it (the
 //   all-heroes card starts all three at once);
 // - a spark on the monster when its hit points drop, and a short shake of the battle band for
-//   a critical hit or any hit on a boss;
+//   a critical hit or any hit on a boss (none under calm motion, platform/ui/Motion.h);
 // - a boss's fall: two bursts of light on it, a ring of sparks flying out and a long, hard
 //   shake of the band, so the end of a boss reads as the end of the fight's hardest part;
+// - a short vibration of the phone for a hit on the party and for a missed pair;
 // - two ghosts of the swapped cards flying through the air to each other's places;
 // - a poison cloud over the party when it is poisoned, drops of blood falling on it when it
 //   bleeds, violet wisps rising from it when it withers;
@@ -42,6 +43,8 @@ public:
     // A boss's fall shakes this many times as hard, and as long, as a critical hit.
     static constexpr float kBossShake = 2.5f;
     static constexpr int kBossSparks = 10;
+    static constexpr int kHitPulseMs = 40;
+    static constexpr int kMissPulseMs = 20;
 
     void Start() override;
     void Update() override;
@@ -54,6 +57,7 @@ public:
     int sparks = 0;
     int shakes = 0;
     int bossFalls = 0;
+    int hitPulses = 0, missPulses = 0;  // vibrations asked for (the device may have none)
     int swaps = 0;
     int clouds = 0;  // poison
     int bleeds = 0;
@@ -69,6 +73,7 @@ private:
     Vec3 MonsterAt() const;
     std::array<bool, 3> last_{};
     int lastMonsterHp_ = -1;
+    int lastPartyHp_ = -1, lastTurnCount_ = -1;
     bool lastCrit_ = false, lastPoison_ = false, lastBleed_ = false, lastWither_ = false;
     void StatusOnParty(const char* sheet, Vec2 size, float rise);
     std::array<int, 4> lastStock_{-1, -1, -1, -1};
