@@ -31,8 +31,9 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
         if (auto config = res->LoadJson(SettingsManager::kConfigPath)) settings->LoadConfig(*config);
     Ref<SettingsManager> self(settings);
 
-    // Taller than its rows by the calm-motion switch's row at its foot.
-    GameObject* panel = ui::MakePopup(canvas, name, {900, 1620}, "Settings");
+    // From the top: the volume rows and the sound button, the calm-motion switch, the store and
+    // share buttons, Close at the foot.
+    GameObject* panel = ui::MakePopup(canvas, name, {900, 1460}, "Settings");
     if (GameObject* title = panel->FindChild("Title")) {
         Text* t = title->GetComponent<Text>();
         t->font = FontFace::Display;
@@ -41,24 +42,24 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     settings->settingsPanel = panel;
 
     const VolumeControls volume = VolumeControls::Build(
-        panel, 420, [self](float v) { if (self) self->SetMusicLevel(v); },
+        panel, 520, [self](float v) { if (self) self->SetMusicLevel(v); },
         [self](float v) { if (self) self->SetSoundEffectLevel(v); });
     settings->musicVolSlider = volume.music;
     settings->soundEffectSlider = volume.sound;
 
-    ui::MakeButton(panel, "RateUsButton", {0, -120}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
+    BuildMotionRow(panel, 60);
+    ui::MakeButton(panel, "RateUsButton", {0, -90}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
                    {"UI/ButtonGreen", 0});
-    ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
+    ui::MakeButton(panel, "StorePageButton", {0, -240}, {520, 130}, "Store Page",
                    [self] { if (self) self->StorePage(); });
-    ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
-    Text* notice = ui::MakeText(panel, "ShareNotice", {355, -420}, {170, 80}, "", 40.0f, kInk);
+    ui::MakeButton(panel, "ShareButton", {0, -390}, {520, 130}, "Share", [self] { if (self) self->Share(); });
+    Text* notice = ui::MakeText(panel, "ShareNotice", {355, -390}, {170, 80}, "", 40.0f, kInk);
     notice->outline = false;
     notice->font = FontFace::TextBold;
     notice->gameObject()->SetActive(false);
     settings->shareNotice = notice;
     ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
-    BuildMotionRow(panel, -725);
     return settings;
 }
 
