@@ -131,6 +131,10 @@ TEST_F(GeneratedTree, MonstersHaveFourPosesAndBossesAreLarger) {
         EXPECT_EQ(spriteNames(b), poses) << bosses[i];
         EXPECT_GT(b["sprites"][0]["h"].get<int>(), m["sprites"][0]["h"].get<int>()) << bosses[i];
     }
+    // The marsh's own figure for the slime king, a boss sheet like the others.
+    const nlohmann::json marsh = sidecar("Monsters/SlimeKing_Stage4");
+    EXPECT_EQ(spriteNames(marsh), poses);
+    EXPECT_EQ(marsh["sprites"][0]["h"], sidecar("Monsters/SlimeKing")["sprites"][0]["h"]);
 }
 
 struct Decoded {

@@ -5,6 +5,8 @@
 //   GolemTitan   (caves)   a stone colossus on its fists, crystals on its shoulders, a glowing core
 //   SkeletonLord (ruins)   a robed lich with a bone crown and an orb staff, floating on wisps
 //   DragonElder  (citadel) an upright dragon with great spread wings and swept horns
+//   SlimeKing_Stage4 (marsh) the marsh's king: a three-headed hydra rising out of a bog mound
+//                   (the marsh's levels name the slime king; the battle draws this sheet there)
 // Same rules as the others: four poses, outlined and shaded, facing the heroes on the left,
 // drawn on the larger boss sheet.
 
@@ -367,6 +369,47 @@ void drawDragonElder(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
+void drawMarshHydra(cairo_t* cr, const Look& l, const Pose& p) {
+    // Three necks, the middle one tallest, each with its own head towards the heroes.
+    struct Neck {
+        double baseX, topX, topY, width;
+    };
+    const double strike = p.streaks ? -14 : 0;
+    const Neck necks[] = {{18, 30, -104, 11}, {0, -14, -122 + strike, 13}, {-14, -34, -94 + strike, 11}};
+    for (const Neck& n : necks) {
+        cairo_move_to(cr, n.baseX, -30);
+        cairo_curve_to(cr, n.baseX + 14, -60, n.topX + 18, n.topY + 30, n.topX, n.topY);
+        stroke(cr, n.width, l.body);
+        cairo_move_to(cr, n.baseX + 2, -34);
+        cairo_curve_to(cr, n.baseX + 12, -60, n.topX + 14, n.topY + 30, n.topX + 2, n.topY + 4);
+        setColor(cr, l.belly.withAlpha(0.6));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        polygon(cr, {{n.topX + 8, n.topY - 8}, {n.topX - 16, n.topY - 6}, {n.topX - 24, n.topY + 2},
+                     {n.topX - 14, n.topY + 6 + p.mouth * 4}, {n.topX + 8, n.topY + 8}});
+        gradFill(cr, n.topY - 8, n.topY + 8, l.body.lighter(0.05));
+        polygon(cr, {{n.topX + 2, n.topY - 6}, {n.topX + 10, n.topY - 16}, {n.topX + 8, n.topY - 4}});
+        outlineFill(cr, l.accent);
+        eyePair(cr, l.eye, p, n.topX - 8, n.topX - 8, n.topY - 2, 3);
+    }
+    // The bog mound they rise from: mud, reeds and a slick of water.
+    cairo_move_to(cr, -60, 0);
+    cairo_curve_to(cr, -58, -30, -30, -40, 0, -40);
+    cairo_curve_to(cr, 34, -40, 60, -28, 62, 0);
+    cairo_close_path(cr);
+    gradFill(cr, -40, 0, pal::mud);
+    for (double x : {-44.0, -36.0, 44.0, 52.0}) {
+        cairo_move_to(cr, x, -10);
+        cairo_line_to(cr, x + 4, -46);
+        stroke(cr, 2.5, Color::hex(0x7A8A3A));
+        ellipse(cr, x + 4, -48, 2.5, 6);
+        outlineFill(cr, Color::hex(0x6A4A2A));
+    }
+    ellipse(cr, 6, -4, 40, 5);
+    setColor(cr, Color::hex(0x9FC8B0, 0.55));
+    cairo_fill(cr);
+}
+
 struct Boss {
     const char* name;
     void (*draw)(cairo_t*, const Look&, const Pose&);
@@ -381,6 +424,7 @@ constexpr Boss kBosses[] = {
     {"WolfAlpha", drawWolfAlpha, Fall::Slump, 0x4A4A58, 0x8A8A9A, 0x3E8A3A, 0xFFB030},
     {"GolemTitan", drawGolemTitan, Fall::Backwards, 0x6A6470, 0x8A8490, 0x46D2E8, 0xFF8A20},
     {"DragonElder", drawDragonElder, Fall::Slump, 0x3A2A5A, 0xC9A227, 0x6A1A2E, 0xFFE060},
+    {"SlimeKing_Stage4", drawMarshHydra, Fall::Slump, 0x2E6A5A, 0xC8E0A0, 0xB3122E, 0xFFE060},
 };
 } // namespace
 
