@@ -33,7 +33,7 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
 
     // From the top: the volume rows and the sound button, the calm-motion switch, the store and
     // share buttons, Close at the foot.
-    GameObject* panel = ui::MakePopup(canvas, name, {900, 1460}, "Settings");
+    GameObject* panel = ui::MakePopup(canvas, name, {900, 1560}, "Settings");
     if (GameObject* title = panel->FindChild("Title")) {
         Text* t = title->GetComponent<Text>();
         t->font = FontFace::Display;
@@ -42,23 +42,27 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     settings->settingsPanel = panel;
 
     const VolumeControls volume = VolumeControls::Build(
-        panel, 520, [self](float v) { if (self) self->SetMusicLevel(v); },
+        panel, 560, [self](float v) { if (self) self->SetMusicLevel(v); },
         [self](float v) { if (self) self->SetSoundEffectLevel(v); });
     settings->musicVolSlider = volume.music;
     settings->soundEffectSlider = volume.sound;
 
-    BuildMotionRow(panel, 60);
-    ui::MakeButton(panel, "RateUsButton", {0, -90}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
+    BuildMotionRow(panel, 100);
+    ui::MakeButton(panel, "RateUsButton", {0, -120}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
                    {"UI/ButtonGreen", 0});
-    ui::MakeButton(panel, "StorePageButton", {0, -240}, {520, 130}, "Store Page",
+    ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
                    [self] { if (self) self->StorePage(); });
-    ui::MakeButton(panel, "ShareButton", {0, -390}, {520, 130}, "Share", [self] { if (self) self->Share(); });
-    Text* notice = ui::MakeText(panel, "ShareNotice", {355, -390}, {170, 80}, "", 40.0f, kInk);
-    notice->outline = false;
-    notice->font = FontFace::TextBold;
-    notice->gameObject()->SetActive(false);
-    settings->shareNotice = notice;
-    ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
+    ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
+    // The answer to those three, across the panel between the calm-motion switch and them.
+    GameObject* answer = ui::Node(panel, "Notice", {0, -12}, {840, 84});
+    Text* said = ui::MakeText(answer, "Text", {0, 0}, {840, 84}, "", 40.0f, kInk);
+    said->outline = false;
+    said->font = FontFace::TextBold;
+    NoticeLine* notice = answer->AddComponent<NoticeLine>();
+    notice->label = said;
+    answer->SetActive(false);
+    settings->notice = notice;
+    ui::MakeButton(panel, "CloseButton", {0, -600}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
     return settings;
 }
