@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combat/Character.h"
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
 #include "scenes/MonsterTemplates.h"
