@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/Arena.h"
 #include "data/LevelData.h"
-#include "data/MonsterModule.h"
 #include "data/GameTypes.h"
+#include "economy/RewardedVideoReceiver.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectTemplate.h"
@@ -19,19 +20,7 @@
 
 namespace lumora {
 
-// What ended a lost battle: the party's hit points, the level timer or the turn limit.
-enum class LossCause { None, HitPoints, Time, Turns };
-
 class Card;
-class Character;
-class HpLoseEffect;
-class CritHpLoseEffect;
-class PoisonLoseEffect;
-class BleedLoseEffect;
-class WitherLoseEffect;
-class EnemyPoisonLoseEffect;
-class EnemyBleedLoseEffect;
-class EnemyWitherLoseEffect;
 
 // The one controller of the play scene: the state of a battle and every operation on it.
 // Its implementation is split by concern:
@@ -44,7 +33,7 @@ class EnemyWitherLoseEffect;
 //   GameplayControl_PowerUps.cpp   the four power-ups and their counters
 //   GameplayControl_Rewards.cpp    level rewards, currency and hit-point operations
 // Fields scene-wired by the play scene assembly are marked (scene).
-class GameplayControl : public Component {
+class GameplayControl : public Component, public Arena, public RewardedVideoReceiver {
 public:
     std::optional<LevelData> levelData;  // the level being played; empty when it has no record
     bool canFlipCard = true;
@@ -52,22 +41,12 @@ public:
     Ref<Card> choosingCard;
     std::vector<Ref<Card>> listCardActive;
     std::vector<Ref<Card>> listCardInactive;
-    Ref<Character> warrior;  // (scene)
-    Ref<Character> archer;   // (scene)
-    Ref<Character> mage;     // (scene) the axeman
-    Ref<Text> tHp;                // (scene)
-    Ref<Text> tMonsterHp;         // (scene)
     Ref<Text> tMonsterTurnCount;  // (scene)
 
 private:
     int _hp = 0;
 
 public:
-    Ref<HpLoseEffect> hpLoseEffect;          // (scene)
-    Ref<CritHpLoseEffect> critHpLoseEffect;  // (scene)
-    Ref<PoisonLoseEffect> poisonLoseEffect;  // (scene)
-    Ref<BleedLoseEffect> bleedLoseEffect;    // (scene)
-    Ref<WitherLoseEffect> witherLoseEffect;  // (scene)
     std::vector<Ref<Card>> listIceCard;  // a card may stand in it more than once
     bool isLastTurnMatch = false;
     Ref<GameObject> boardBackground;  // (scene)
@@ -77,21 +56,8 @@ public:
     Ref<GameObject> row3;
     Ref<GameObject> row4;
     Ref<Text> tLevel;  // (scene)
-    int specialTurns = 0;
     int specialAmount = 0;
     Specials currentSpecial = Specials::None;
-    int poisonedTurns = 0;
-    int bleedingTurns = 0;
-    int witheringTurns = 0;
-    Ref<EnemyPoisonLoseEffect> enemyPoisonLoseEffect;  // (scene)
-    Ref<EnemyBleedLoseEffect> enemyBleedLoseEffect;    // (scene)
-    Ref<EnemyWitherLoseEffect> enemyWitherLoseEffect;  // (scene)
-    Ref<GameObject> enemyPoisonedIcon;   // (scene)
-    Ref<GameObject> enemyBleedingIcon;   // (scene)
-    Ref<GameObject> enemyWitheringIcon;  // (scene)
-    Ref<Text> enemyPoisonedIconText;     // (scene)
-    Ref<Text> enemyBleedingIconText;     // (scene)
-    Ref<Text> enemyWitheringIconText;    // (scene)
     Ref<Slider> levelSlider;          // (scene) level progress bar
     Sprite levelCompleteSprite;       // (scene)
     Ref<Image> levelCompleteImage;    // (scene)
@@ -126,19 +92,14 @@ private:
 
 public:
     Ref<GameObject> poisonIcon;     // (scene) party status icons
-    Ref<Text> poisonIconText;
     Ref<GameObject> bleedingIcon;
-    Ref<Text> bleedingIconText;
     Ref<GameObject> witheringIcon;
-    Ref<Text> witheringIconText;
     Ref<Text> tShieldLevel;  // (scene)
 
 private:
     int _playerShieldLevel = 0;
 
 public:
-    int round = 0;  // index of the monster being fought = monsters beaten
-    std::shared_ptr<MonsterModule> monster;
     Ref<GameObject> monsterPos;  // (scene)
     Ref<Text> totalMonsterText;    // (scene)
     Ref<Text> currentMonsterText;  // (scene)
@@ -183,24 +144,24 @@ public:
     Ref<GameObject> leaveLevelPanel;    // (scene) asks before the pause popup's way to level select
 
     // ---- Properties (setters update the screen) ----
-    int hp() const { return _hp; }
-    void SetHp(int value);
-    int monsterHp() const { return _monsterHp; }
-    void SetMonsterHp(int value);
+    int hp() const override { return _hp; }
+    void SetHp(int value) override;
+    int monsterHp() const override { return _monsterHp; }
+    void SetMonsterHp(int value) override;
     int turnCount() const { return _turnCount; }
     void SetTurnCount(int value);  // per-turn bookkeeping; at 0 during play, the monster's turn
-    int playerShieldLevel() const { return _playerShieldLevel; }
-    void SetPlayerShieldLevel(int value);
+    int playerShieldLevel() const override { return _playerShieldLevel; }
+    void SetPlayerShieldLevel(int value) override;
 
     bool isContinueUsed() const { return continueUsed; }
     // How the battle stands. The killing hit on the last monster wins it: from then on no timer,
     // turn limit, status tick or monster hit can lose it. GameOver loses it until a continue;
     // lossCause() says what lost it (None while it is not lost).
-    bool battleWon() const { return battleWon_; }
+    bool battleWon() const override { return battleWon_; }
     // The level is complete (its rewards paid, the win popup on show): a pair still resolving
     // then applies its effect but leaves the battle's state at WIN, and no new board is dealt.
     bool levelCompleted() const { return levelCompleted_; }
-    bool battleLost() const { return lossCause_ != LossCause::None; }
+    bool battleLost() const override { return lossCause_ != LossCause::None; }
     LossCause lossCause() const { return lossCause_; }
     // Whether leaving now throws away a battle that could still go on: one in play, or one lost
     // with its continue still on offer. Every way out asks first then, and none asks otherwise.
@@ -210,7 +171,7 @@ public:
     // A Turns level whose turns are used up: turnsLeft 0 or less (a kill on the last turn can
     // take it below 0, and a test for exactly 0 would then never end the level). The
     // out-of-turns checks after a mismatch and after a hero's hit use this.
-    bool OutOfTurns() const;
+    bool OutOfTurns() const override;
     // The level timer running now, if any (one at a time).
     const RoutineHandle& levelTimer() const { return levelTimer_; }
 
@@ -223,15 +184,16 @@ public:
     bool StallWatchDue() const;
 
     // ---- Level progress, loss, continue, requests, volume, shield (Lifecycle) ----
-    void NextEnemy();
-    void UpdateLevelSlider();
+    int EnemyCount() const override;
+    void NextEnemy() override;
+    void UpdateLevelSlider() override;
     Routine LevelSliderUpdate();
-    void RemoveAllEnemyStatusIcons();
-    void LevelComplete();
-    void GameOver(LossCause cause);
+    void RemoveAllEnemyStatusIcons() override;
+    void LevelComplete() override;
+    void GameOver(LossCause cause) override;
     void Continue_Gem();
     void Continue_Watch();
-    void Continue_Watch_Complete();
+    void Continue_Watch_Complete() override;
     void Continue();
     int OutfitShieldEffect();
     void Pause(bool pause);
@@ -278,7 +240,7 @@ public:
     void SkillPosionAttack();
     void SkillBleedAttack();
     void SkillWitherAttack();
-    void TurnOffIcons();
+    void TurnOffIcons() override;
     void RemoveEnemyIcon();
 
     // ---- Power-ups (PowerUps) ----
@@ -295,8 +257,8 @@ public:
     void BonusItem();
     void WatchDoubleRewards();
     void WatchRecollectRewards();
-    void DoubleRewards();
-    void RecollectRewards();
+    void DoubleRewards() override;
+    void RecollectRewards() override;
     void ManageCoins(int amount, bool spend);
     void ManageGems(int amount, bool spend);
     void ManageHealth(int amount, bool spend);

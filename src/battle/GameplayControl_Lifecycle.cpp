@@ -9,16 +9,15 @@
 #include "combat/Character.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
-#include "frontend/AudioManager.h"
 #include "heroes/CharacterManagerMaster.h"
-#include "frontend/LevelManager.h"
-#include "frontend/LoadSceneFading.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 #include "platform/io/Resources.h"
 #include "platform/services/Services.h"
-#include "platform/core/Saturate.h"
+#include "services/SceneExit.h"
+#include "services/SoundService.h"
 
 namespace lumora {
 
@@ -79,7 +78,9 @@ void GameplayControl::Awake() {
     listCardActive.clear();
     listCardInactive.clear();
     instance = this;
-    const int stage = LevelManager::currentStage + 1;
+    Arena::Register(*this, *this);
+    RewardedVideoReceiver::Register(*this, *this);
+    const int stage = GameManager::currentStage + 1;
     if (const Resources* res = engine().resources()) {
         levelData = LevelData::Load(*res, stage, GameManager::currentLevel);
     } else {
@@ -115,8 +116,9 @@ void GameplayControl::Start() {
     StartCoroutine(PowerUpWait(5.0f), "PowerUpWait");
 
     // 5. battle music
-    if (AudioManager* audio = AudioManager::instance.get(); audio && audio->listAudioStruct.size() > 1)
-        StartCoroutine(audio->CrossFade(audio->listAudioStruct[1].clip, 0.5f, 0.5f), "CrossFade");
+    AudioClipPtr music;
+    if (SoundService* audio = SoundService::Current(); audio && audio->ListedClip(AudioClipType::battle_music, music))
+        StartCoroutine(audio->CrossFade(music, 0.5f, 0.5f), "CrossFade");
 
     // 6. captions
     const std::string caption = "Level " + std::to_string(GameManager::currentLevel);
@@ -185,6 +187,8 @@ void GameplayControl::RemoveAllEnemyStatusIcons() {
     Show(enemyBleedingIcon, false);
     Show(enemyWitheringIcon, false);
 }
+
+int GameplayControl::EnemyCount() const { return levelData ? static_cast<int>(levelData->enemies.size()) : 0; }
 
 void GameplayControl::NextEnemy() {
     GameManager::gameState = GameState::CHANGING_ENEMY;
@@ -321,12 +325,12 @@ void GameplayControl::Pause(bool pause) {
 
 void GameplayControl::MenuClick() {
     engine().time().timeScale = 1.0f;
-    LoadSceneFading::LoadScene("scn_menu");
+    SceneExit::LoadScene("scn_menu");
 }
 
 void GameplayControl::NextClick() {
     // Once the faded load has started, a second tap must not raise the level again.
-    if (LoadSceneFading::Pending()) return;
+    if (SceneExit::Pending()) return;
     if (GameManager::currentLevel >= GameManager::gameSaveData.maxLevel) return;
     // No record for the next level (the last level was won): nothing is saved or loaded.
     const int level = GameManager::currentLevel + 1;
@@ -342,14 +346,14 @@ void GameplayControl::NextClick() {
     else
         GameManager::SaveLevelCoins(level, CoinsAmount(), 1);
     // Past the last level of a stage the next record lives in the next stage's folder.
-    LevelManager::currentStage = stage;
-    LoadSceneFading::LoadScene("scn_play");
+    GameManager::currentStage = stage;
+    SceneExit::LoadScene("scn_play");
 }
 
 int GameplayControl::StageOfLevel(int level) const {
     const Resources* res = engine().resources();
     if (!res) return -1;
-    for (const int stage : {LevelManager::currentStage, LevelManager::currentStage + 1})
+    for (const int stage : {GameManager::currentStage, GameManager::currentStage + 1})
         if (res->Exists(LevelData::ResourcePath(stage + 1, level), ".json")) return stage;
     return -1;
 }
@@ -359,7 +363,7 @@ void GameplayControl::GiveUp(bool sure) {
         Show(giveUpPanel, true);
         return;
     }
-    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
+    if (SceneExit::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene("scn_menu");
 }
@@ -369,7 +373,7 @@ void GameplayControl::ResetLevel(bool sure) {
         Show(restartLevelPanel, true);
         return;
     }
-    if (LoadSceneFading::Pending()) return;  // a faded load is already leaving this scene
+    if (SceneExit::Pending()) return;  // a faded load is already leaving this scene
     engine().time().timeScale = 1.0f;
     engine().LoadScene(engine().activeScene());
 }
@@ -390,12 +394,12 @@ void GameplayControl::IntroComplete() {
 // ---- Volume ----
 
 void GameplayControl::SetMusicLevel(float sliderValue) {
-    engine().mixer().SetFloat(AudioManager::kMusicParam, AudioManager::SliderToDecibels(sliderValue));
+    engine().mixer().SetFloat(SoundService::kMusicParam, SoundService::SliderToDecibels(sliderValue));
     musicVol = sliderValue;
 }
 
 void GameplayControl::SetSoundEffectLevel(float sliderValue) {
-    engine().mixer().SetFloat(AudioManager::kSoundParam, AudioManager::SliderToDecibels(sliderValue));
+    engine().mixer().SetFloat(SoundService::kSoundParam, SoundService::SliderToDecibels(sliderValue));
     soundEffectVol = sliderValue;
 }
 

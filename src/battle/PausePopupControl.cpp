@@ -1,8 +1,8 @@
 #include "battle/PausePopupControl.h"
 
 #include "data/GameManager.h"
-#include "frontend/LoadSceneFading.h"
 #include "platform/core/Engine.h"
+#include "services/SceneExit.h"
 
 namespace lumora {
 
@@ -19,12 +19,12 @@ void PausePopupControl::Continue() {
 
 void PausePopupControl::Replay() {
     engine().time().timeScale = 1.0f;
-    LoadSceneFading::LoadScene("scn_play");
+    SceneExit::LoadScene("scn_play");
 }
 
 void PausePopupControl::Menu() {
     engine().time().timeScale = 1.0f;
-    LoadSceneFading::LoadScene("scn_select_level");
+    SceneExit::LoadScene("scn_select_level");
 }
 
 }  // namespace lumora

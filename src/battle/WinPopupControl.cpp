@@ -6,10 +6,10 @@
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "economy/AdsControl.h"
-#include "frontend/AudioManager.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Services.h"
 #include "platform/core/Saturate.h"
+#include "platform/services/Services.h"
+#include "services/SoundService.h"
 
 namespace lumora {
 
@@ -20,10 +20,10 @@ void WinPopupControl::OnEnable() {
             s->analytics->CustomEvent("Level " + std::to_string(battle->levelData->level) + " Completed");
     }
     InitStar();
-    if (AudioManager* audio = AudioManager::instance.get()) {
+    if (SoundService* audio = SoundService::Current()) {
         // The victory music is the third clip of the player's list.
-        if (audio->listAudioStruct.size() > 2)
-            StartCoroutine(audio->CrossFade(audio->listAudioStruct[2].clip, 0.5f, 0.5f), "CrossFade");
+        if (AudioClipPtr music; audio->ListedClip(AudioClipType::win_music, music))
+            StartCoroutine(audio->CrossFade(music, 0.5f, 0.5f), "CrossFade");
     }
     GameManager::SaveLevelData(GameManager::currentLevel, star, true);
     if (GameManager::currentLevel == GameManager::gameSaveData.maxLevel) {

@@ -6,10 +6,9 @@
 #include <array>
 #include <string>
 
-#include "battle/GameplayControl.h"
+#include "combat/Arena.h"
 #include "data/GameManager.h"
 #include "data/WeaponData.h"
-#include "frontend/AudioManager.h"
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "platform/core/Engine.h"
@@ -17,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturate.h"
+#include "services/SoundService.h"
 
 namespace lumora {
 
@@ -132,7 +132,7 @@ void Character::LookUpWeapon() {
 bool Character::DrawCritical() { return engine().random().Int(0, 5) == 3; }
 
 void Character::PlaySfx(const AudioClipPtr& clip) const {
-    if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(clip);
+    if (SoundService* audio = SoundService::Current()) audio->PlaySound(clip);
 }
 
 void Character::SetAnimatorBool(const char* name, bool value) {
@@ -152,7 +152,7 @@ int Character::AxemanBonusAttack() { return BonusAttack(CharacterType::Mage, Gam
 // ---- Attacks ----
 
 void Character::Attack(int _dmg, bool x2, bool targetIsMonster) {
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!isPlayer) {
         // The monster's attack on the party, softened by the three heroes' outfits.
         SetAnimatorBool("Attack", true);
@@ -209,7 +209,7 @@ void Character::AllAttack(int _dmg, bool x2, bool /*targetIsMonster*/) {
     if (weaponData) RollWeaponStatus(*weaponData);
     const int sum = SaturatingAdd(SaturatingAdd(_dmg, WarriorBonusAttack()),
                                   SaturatingAdd(ArcherBonusAttack(), AxemanBonusAttack()));
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (gc && gc->monsterHp() > 0) {
         const bool crit = DrawCritical();
         StartCoroutine(TakeDmgMonsterFromAll(x2 ? SaturatingAdd(sum, sum) : sum, crit), "TakeDmgMonsterFromAll");

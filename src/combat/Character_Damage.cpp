@@ -1,17 +1,17 @@
 // The timed hit sequences (on the monster, the all-heroes share, on the party, the instant
 // kill), the critical rule and the hit reaction. Every wait here is in real time, so a hit
 // still lands while a popup has stopped game time.
-#include "battle/GameplayControl.h"
 #include "combat/Character.h"
+#include "combat/Arena.h"
 #include "combat/CritHpLoseEffect.h"
 #include "combat/HpLoseEffect.h"
 #include "data/GameManager.h"
-#include "frontend/AudioManager.h"
 #include "heroes/CharacterInEditor.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Saturate.h"
+#include "services/SoundService.h"
 
 namespace lumora {
 
@@ -19,7 +19,7 @@ namespace {
 
 // Puts a number's object on a hit-point text and shows `dmg` with the plain or the critical
 // number. Returns the plain number when it was the one used (the shield turns it into "Miss").
-HpLoseEffect* ShowHitNumber(GameplayControl& gc, bool crit, const Ref<Text>& at, int dmg) {
+HpLoseEffect* ShowHitNumber(Arena& gc, bool crit, const Ref<Text>& at, int dmg) {
     const Text* anchor = at.get();
     if (crit) {
         if (CritHpLoseEffect* n = gc.critHpLoseEffect.get()) {
@@ -37,7 +37,7 @@ HpLoseEffect* ShowHitNumber(GameplayControl& gc, bool crit, const Ref<Text>& at,
 }
 
 // A hero's hit arriving: the monster flinches, the number rises, its hit points fall.
-void LandHitOnMonster(GameplayControl& gc, bool crit, int dmg) {
+void LandHitOnMonster(Arena& gc, bool crit, int dmg) {
     if (gc.monster) {
         if (Character* m = gc.monster->characterControl.get()) m->Damage();
     }
@@ -48,8 +48,8 @@ void LandHitOnMonster(GameplayControl& gc, bool crit, int dmg) {
 // A hero's hit still on its way when the battle was lost waits for a continue (or goes with the
 // scene): the loss came first, and a monster killed under the lose popup would win a lost battle.
 Routine WaitWhileLost() {
-    for (GameplayControl* gc = GameplayControl::instance.get(); gc && gc->battleLost();
-         gc = GameplayControl::instance.get())
+    for (Arena* gc = Arena::Current(); gc && gc->battleLost();
+         gc = Arena::Current())
         co_await NextFrame();
 }
 
@@ -62,7 +62,7 @@ int Character::CriticalDamage(int _dmg, bool crit) {
 }
 
 void Character::Damage() {
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc || gc->monsterHp() <= 0) {
         Log::Write("Character is Dead!");
         return;
@@ -75,7 +75,7 @@ Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     const int dmg = CriticalDamage(_dmg, crit);
     co_await WaitRealtime(0.5f);
     co_await WaitWhileLost();
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc) co_return;
     // A hit that lands after the monster's hit points reached 0 by another route (an instant
     // kill or a status tick while this hit was pending) deals nothing: the monster dies once.
@@ -83,7 +83,7 @@ Routine Character::TakeDmgMonster(int _dmg, bool crit) {
     GameManager::gameState = GameState::PLAYING;
     if (gc->monsterHp() <= 0) co_return;
     co_await WaitRealtime(0.5f);
-    gc = GameplayControl::instance.get();
+    gc = Arena::Current();
     // Out of turns with the monster still alive: the battle is lost.
     if (!gc) co_return;
     if (gc->OutOfTurns()) gc->GameOver(LossCause::Turns);
@@ -96,13 +96,13 @@ Routine Character::TakeDmgMonsterFromAll(int _dmg, bool crit) {
     const bool strikes = HeroKind(kind) && kind == CharacterType::Warrior;
     co_await WaitRealtime(0.5f);
     co_await WaitWhileLost();
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc) co_return;
     if (strikes && gc->monsterHp() > 0) LandHitOnMonster(*gc, crit, dmg);
     GameManager::gameState = GameState::PLAYING;
     if (gc->monsterHp() <= 0) co_return;
     co_await WaitRealtime(0.5f);
-    gc = GameplayControl::instance.get();
+    gc = Arena::Current();
     if (!gc || !strikes) co_return;
     if (gc->OutOfTurns()) gc->GameOver(LossCause::Turns);
 }
@@ -111,10 +111,10 @@ Routine Character::TakeDmgPlayer(int _dmg, bool crit) {
     const int dmg = CriticalDamage(_dmg, crit);
     // The monster's attack already played this sound once in the same frame.
     if (monster) {
-        if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(attackSFX);
+        if (SoundService* audio = SoundService::Current()) audio->PlaySound(attackSFX);
     }
     co_await WaitRealtime(0.3f);
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     // Once the killing hit on the last monster has won the battle nothing lands on the party.
     if (!gc || gc->battleWon()) co_return;
     if (gc->playerShieldLevel() <= 0) {

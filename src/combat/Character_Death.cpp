@@ -1,7 +1,7 @@
 // The monster's death and the death sequence that leads to the next monster, the death pose,
 // and the reset of the monster's status icons.
-#include "battle/GameplayControl.h"
 #include "combat/Character.h"
+#include "combat/Arena.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -27,14 +27,14 @@ void Character::Death() {
 }
 
 Routine Character::DeathSequence() {
-    if (GameplayControl* gc = GameplayControl::instance.get()) gc->UpdateLevelSlider();
+    if (Arena* gc = Arena::Current()) gc->UpdateLevelSlider();
     co_await WaitRealtime(2.5f);
     Log::Write("Remove Enemy Status Icons");
     RemoveAllEnemyStatusIcons();
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (gc) {
         gc->NextEnemy();
-        const int enemies = gc->levelData ? static_cast<int>(gc->levelData->enemies.size()) : 0;
+        const int enemies = gc->EnemyCount();
         // The last monster of a level stays in its death pose behind the win popup.
         if (gc->round < enemies) engine().Destroy(gameObject());
     }
@@ -50,7 +50,7 @@ void Character::LastEnemyDeath() {
 
 void Character::RemoveAllEnemyStatusIcons() {
     // The counts and icons are the battle controller's.
-    if (GameplayControl* gc = GameplayControl::instance.get()) gc->RemoveAllEnemyStatusIcons();
+    if (Arena* gc = Arena::Current()) gc->RemoveAllEnemyStatusIcons();
 }
 
 }  // namespace lumora

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "battle/GameplayControl.h"
-#include "combat/BleedLoseEffect.h"
 #include "combat/Character.h"
+#include "combat/Arena.h"
+#include "combat/BleedLoseEffect.h"
 #include "combat/EnemyBleedLoseEffect.h"
 #include "combat/EnemyPoisonLoseEffect.h"
 #include "combat/EnemyWitherLoseEffect.h"
@@ -38,7 +38,7 @@ void Place(const Ref<Effect>& effect, const Ref<Text>& at) {
     if (o && at) o->SetWorldPosition(at->gameObject()->WorldPosition());
 }
 
-void ShowStatusNumber(GameplayControl& gc, StatusNumber which, const Ref<Text>& at, int amount) {
+void ShowStatusNumber(Arena& gc, StatusNumber which, const Ref<Text>& at, int amount) {
     switch (which) {
         case StatusNumber::Poison:
             Place(gc.poisonLoseEffect, at);
@@ -70,42 +70,42 @@ void ShowStatusNumber(GameplayControl& gc, StatusNumber which, const Ref<Text>& 
 // What one effect on the monster is made of: its count and icon on the controller, its flag
 // on the monster, its texts.
 struct MonsterEffect {
-    int GameplayControl::*count;
+    int Arena::*count;
     bool Character::*flag;
-    Ref<GameObject> GameplayControl::*icon;
-    Ref<Text> GameplayControl::*iconText;
+    Ref<GameObject> Arena::*icon;
+    Ref<Text> Arena::*iconText;
     StatusNumber number;
     const char* status;   // the StatusUpdate name
     const char* noEffect; // the log line of a roll of 0
 };
 
-const MonsterEffect kMonsterPoison{&GameplayControl::poisonedTurns, &Character::poisoned,
-                                   &GameplayControl::enemyPoisonedIcon, &GameplayControl::enemyPoisonedIconText,
+const MonsterEffect kMonsterPoison{&Arena::poisonedTurns, &Character::poisoned,
+                                   &Arena::enemyPoisonedIcon, &Arena::enemyPoisonedIconText,
                                    StatusNumber::EnemyPoison, "Poison", "Poison Didnt take effect!"};
-const MonsterEffect kMonsterBleeding{&GameplayControl::bleedingTurns, &Character::bleeding,
-                                     &GameplayControl::enemyBleedingIcon, &GameplayControl::enemyBleedingIconText,
+const MonsterEffect kMonsterBleeding{&Arena::bleedingTurns, &Character::bleeding,
+                                     &Arena::enemyBleedingIcon, &Arena::enemyBleedingIconText,
                                      StatusNumber::EnemyBleed, "Bleeding", "Bleeding Didnt take effect!"};
-const MonsterEffect kMonsterWithering{&GameplayControl::witheringTurns, &Character::withering,
-                                      &GameplayControl::enemyWitheringIcon, &GameplayControl::enemyWitheringIconText,
+const MonsterEffect kMonsterWithering{&Arena::witheringTurns, &Character::withering,
+                                      &Arena::enemyWitheringIcon, &Arena::enemyWitheringIconText,
                                       StatusNumber::EnemyWither, "Withering", "Withering Didnt take effect!"};
 
 // The party's side: one special at a time, counted by specialTurns; only the icon text and the
 // number differ.
 struct PartyEffect {
-    Ref<Text> GameplayControl::*iconText;
+    Ref<Text> Arena::*iconText;
     StatusNumber number;
 };
 
-const PartyEffect kPartyPoison{&GameplayControl::poisonIconText, StatusNumber::Poison};
-const PartyEffect kPartyBleed{&GameplayControl::bleedingIconText, StatusNumber::Bleed};
-const PartyEffect kPartyWither{&GameplayControl::witheringIconText, StatusNumber::Wither};
+const PartyEffect kPartyPoison{&Arena::poisonIconText, StatusNumber::Poison};
+const PartyEffect kPartyBleed{&Arena::bleedingIconText, StatusNumber::Bleed};
+const PartyEffect kPartyWither{&Arena::witheringIconText, StatusNumber::Wither};
 
-Character* CurrentMonster(const GameplayControl& gc) {
+Character* CurrentMonster(const Arena& gc) {
     return gc.monster ? gc.monster->characterControl.get() : nullptr;
 }
 
 // The effect is over: the monster's flag goes and its icon hides.
-void EndMonsterEffect(GameplayControl& gc, const MonsterEffect& fx) {
+void EndMonsterEffect(Arena& gc, const MonsterEffect& fx) {
     if (Character* enemy = CurrentMonster(gc)) enemy->*fx.flag = false;
     Show(gc.*fx.icon, false);
 }
@@ -115,7 +115,7 @@ void EndMonsterEffect(GameplayControl& gc, const MonsterEffect& fx) {
 Routine MonsterTick(int amount, MonsterEffect fx) {
     if (amount == 0) amount = 1;
     co_await WaitSeconds(0.75f);
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc) co_return;
     ShowStatusNumber(*gc, fx.number, gc->tMonsterHp, amount);
     Log::Write("Take Damage " + std::to_string(amount));
@@ -125,7 +125,7 @@ Routine MonsterTick(int amount, MonsterEffect fx) {
     gc->*fx.count -= 1;
     SetText(gc->*fx.iconText, gc->*fx.count);
     co_await WaitSeconds(0.75f);
-    gc = GameplayControl::instance.get();
+    gc = Arena::Current();
     if (!gc) co_return;
     // 0 or less: a count that a zero roll left at 0 while the effect was active must end it
     // too, or it would tick below 0 for ever.
@@ -136,7 +136,7 @@ Routine MonsterTick(int amount, MonsterEffect fx) {
 // the damage, specialTurns down by one, 0.75 s, and all party icons hidden once it is spent.
 Routine PartyTick(int amount, PartyEffect fx) {
     co_await WaitSeconds(0.75f);
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     // Once the killing hit on the last monster has won the battle nothing lands on the party.
     if (!gc || gc->battleWon()) co_return;
     for (const Ref<Character>& hero : {gc->warrior, gc->archer, gc->mage})
@@ -147,7 +147,7 @@ Routine PartyTick(int amount, PartyEffect fx) {
     gc->specialTurns -= 1;
     SetText(gc->*fx.iconText, gc->specialTurns);
     co_await WaitSeconds(0.75f);
-    gc = GameplayControl::instance.get();
+    gc = Arena::Current();
     if (!gc) co_return;
     if (gc->specialTurns <= 0) gc->TurnOffIcons();
 }
@@ -157,7 +157,7 @@ Routine PartyTick(int amount, PartyEffect fx) {
 // ---- Inflicting ----
 
 void Character::RollWeaponStatus(const WeaponData& weapon) {
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc) return;
     const std::pair<bool, const MonsterEffect*> rolls[] = {
         {weapon.posion, &kMonsterPoison}, {weapon.bleed, &kMonsterBleeding}, {weapon.wither, &kMonsterWithering}};
@@ -181,7 +181,7 @@ void Character::RollWeaponStatus(const WeaponData& weapon) {
 
 Routine Character::StatusUpdate(std::string status) {
     co_await WaitRealtime(0.75f);
-    GameplayControl* gc = GameplayControl::instance.get();
+    Arena* gc = Arena::Current();
     if (!gc) co_return;
     const MonsterEffect* fx = nullptr;
     if (status == "Poison") {

@@ -36,6 +36,9 @@ public:
     static constexpr SaveSlot kCharacterSlot{"Characters", "characters"};
 
     static inline int32_t currentLevel = 10;
+    // The stage (0-based) level select is browsing; the battle reads its level records from
+    // Stage_<currentStage + 1>. Remembered for the whole run, not saved.
+    static inline int currentStage = 0;
     static inline GameState gameState = GameState::PLAYING;
     // The settings of every save-store call: the data folder and the save password.
     static SaveSettings saveSettings;

@@ -1,8 +1,8 @@
 #include "economy/AdsControl.h"
 #include "platform/core/SingleInstance.h"
 
-#include "battle/GameplayControl.h"
 #include "data/GameManager.h"
+#include "economy/RewardedVideoReceiver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
@@ -71,7 +71,7 @@ void AdsControl::ShowRewardedAd(const std::string& adName) {
 
 void AdsControl::CompleteMethod(bool completed, const std::string& /*advertiser*/) {
     if (!completed) return;
-    GameplayControl* battle = GameplayControl::instance.get();
+    RewardedVideoReceiver* battle = RewardedVideoReceiver::Current();
     if (!battle) {
         // The battle was left while the video played: there is nothing to grant to.
         Log::Write("Rewarded video finished outside a battle: " + rewardedADType_);

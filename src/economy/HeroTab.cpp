@@ -20,6 +20,7 @@ void SetText(const Ref<Text>& label, const std::string& value) {
 void HeroTab::Awake() {
     // The panel of the first scene stays; a later copy goes with its figures.
     discarded_ = !KeepFirstInstance(this, instance);
+    if (!discarded_) HeroStatsView::Register(*this, *this);
 }
 
 void HeroTab::Start() {
@@ -36,7 +37,10 @@ void HeroTab::Start() {
 }
 
 void HeroTab::OnDestroy() {
-    if (instance.get() == this) instance.Reset();
+    if (instance.get() == this) {
+        instance.Reset();
+        HeroStatsView::Withdraw(*this);
+    }
 }
 
 HeroTab::Status HeroTab::StatusOf(const WeaponData& w) const {

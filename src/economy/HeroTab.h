@@ -2,6 +2,7 @@
 #include "data/OutfitData.h"
 #include "data/WeaponData.h"
 #include "heroes/CharacterInEditor.h"
+#include "heroes/HeroStatsView.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Color.h"
@@ -14,7 +15,7 @@ namespace lumora {
 // the whole run (one instance); refreshed when the player leaves hero customization. Before its
 // first frame it registers its three figures with the equipment inventory, so a saved
 // customization redraws them too.
-class HeroTab : public Component {
+class HeroTab : public Component, public HeroStatsView {
 public:
     static inline Ref<HeroTab> instance;
 
@@ -33,7 +34,7 @@ public:
     void OnDestroy() override;
 
     // Refreshes all twelve labels from what the figures wear, archer, warrior, axeman.
-    void UpdateText();
+    void UpdateText() override;
 
     // The status word of a weapon on this panel and its colour.
     struct Status {

@@ -14,17 +14,18 @@ Ref<AudioManager> AudioManager::instance;
 
 AudioMixer& AudioManager::mixer() const { return engine().mixer(); }
 
-float AudioManager::SliderToDecibels(float sliderValue) {
-    if (!(sliderValue > 0.0f)) return AudioMixer::kSilenceDb;
-    const float db = 20.0f * std::log10(sliderValue);
-    return db < AudioMixer::kSilenceDb ? AudioMixer::kSilenceDb : db;
-}
-
 void AudioManager::Awake() {
-    KeepFirstInstance(this, instance);
+    if (KeepFirstInstance(this, instance)) SoundService::Register(*this, *this);
     audioDic.clear();
     for (const auto& entry : listAudioStruct)
         if (!audioDic.count(entry.type)) audioDic[entry.type] = entry.clip;
+}
+
+bool AudioManager::ListedClip(AudioClipType type, AudioClipPtr& clip) const {
+    const auto at = static_cast<size_t>(type);
+    if (listAudioStruct.size() <= at) return false;
+    clip = listAudioStruct[at].clip;
+    return true;
 }
 
 void AudioManager::Start() {

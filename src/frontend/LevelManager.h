@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "data/GameManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,7 @@ namespace lumora {
 // whole run (not saved), and the battle reads it to find its level record's folder.
 class LevelManager : public Component {
 public:
-    static inline int currentStage = 0;  // 0-based; level records live under Stage_<currentStage + 1>
+    static inline int& currentStage = GameManager::currentStage;  // the page being browsed
 
     std::vector<Ref<GameObject>> stages;  // (scene) one page per stage, in stage order
     Ref<Button> nextBtn;                  // (scene)

@@ -9,23 +9,12 @@ namespace lumora {
 Ref<LoadSceneFading> LoadSceneFading::instance;
 
 void LoadSceneFading::Awake() {
-    KeepFirstInstance(this, instance);
+    if (KeepFirstInstance(this, instance)) SceneExit::Register(*this, *this);
 }
 
-bool LoadSceneFading::Pending() {
-    const LoadSceneFading* loader = instance.get();
-    return loader && loader->loading();
-}
-
-void LoadSceneFading::LoadScene(const std::string& sceneName) {
-    LoadSceneFading* loader = instance.get();
-    if (!loader) {
-        Log::Warn("No scene loader: loading {} without the fade", sceneName);
-        if (Engine* e = Engine::CurrentOrNull()) e->LoadScene(sceneName);
-        return;
-    }
-    if (loader->loadSequence.Running()) return;
-    loader->loadSequence = loader->StartCoroutine(loader->LoadSequence(sceneName), "LoadSceneFading");
+void LoadSceneFading::FadeTo(const std::string& sceneName) {
+    if (loadSequence.Running()) return;
+    loadSequence = StartCoroutine(LoadSequence(sceneName), "LoadSceneFading");
 }
 
 Routine LoadSceneFading::LoadSequence(std::string sceneName) {

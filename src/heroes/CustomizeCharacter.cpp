@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/GameManager.h"
-#include "economy/HeroTab.h"
 #include "heroes/CharacterManagerMaster.h"
+#include "heroes/HeroStatsView.h"
 #include "platform/core/Log.h"
 
 namespace lumora {
@@ -302,7 +302,7 @@ void CustomizeCharacter::Back() {
     Show(heroPanel, true);
     Show(outfitShopPanel, false);
     Show(weaponShopPanel, false);
-    if (HeroTab* tab = HeroTab::instance.get()) tab->UpdateText();
+    if (HeroStatsView* tab = HeroStatsView::Current()) tab->UpdateText();
     characterManager.Reset();
     Show(warriorGO, false);
     Show(archerGO, false);

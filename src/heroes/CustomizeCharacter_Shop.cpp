@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "data/GameManager.h"
-#include "economy/HeroTab.h"
-#include "heroes/CharacterManagerMaster.h"
 #include "heroes/CustomizeCharacter.h"
+#include "data/GameManager.h"
+#include "heroes/CharacterManagerMaster.h"
+#include "heroes/HeroStatsView.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
@@ -279,7 +279,7 @@ void CustomizeCharacter::EquipBoughtWeapon() {
     for (const Ref<CharacterInEditor>& ref : inv->allCharacters)
         if (CharacterInEditor* f = ref.get(); f && f->characterType == figure->characterType) f->SetWeapon();
     GameManager::SaveCharacterData();
-    if (HeroTab* tab = HeroTab::instance.get()) tab->UpdateText();
+    if (HeroStatsView* tab = HeroStatsView::Current()) tab->UpdateText();
     ShowEquipOffer();
 }
 
