@@ -1,11 +1,14 @@
 #include "data/GameManager.h"
 
+#include "data/MemorySaves.h"
 #include "data/SavePassword.h"
+#include "data/SaveProblems.h"
 #include "data/SaveStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataDir.h"
+#include "platform/io/Settings.h"
 
 namespace lumora {
 namespace {
@@ -96,6 +99,19 @@ std::optional<std::string> GameManager::PrepareSaves(const std::string& dataDir)
     saveSettings.password = std::move(password);
     if (int n = SaveStore::RemoveStaleTemporaries(dataDir))
         Log::Info("removed {} temporary save file(s) left by an interrupted write", n);
+    if (int n = RemoveAtomicTemporaries(dataDir, Settings::kFileName))
+        Log::Info("removed {} temporary settings file(s) left by an interrupted write", n);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameManager::PrepareSavesInMemory(const std::string& dataDir, const std::string& why) {
+    std::string password;
+    if (auto err = ResolveSavePassword(password)) return err;
+    MemorySaves::SetActive(true);
+    saveSettings.directory = dataDir;
+    saveSettings.password = std::move(password);
+    SaveProblems::Report({SaveProblem::Kind::FolderUnusable, SaveProblem::Cause::None,
+                          dataDir.empty() ? std::string("(none: HOME is not set)") : dataDir, why});
     return std::nullopt;
 }
 
@@ -140,6 +156,9 @@ void GameManager::LoadAllRecords() {
     LoadOutfitData();
     LoadWeaponData();
     LoadCharacterData();
+    // The level records are read now too: should the data folder vanish while the game runs,
+    // the store writes back every file it has read (SaveStore), and these are progress.
+    SaveStore::Read(SaveStore::kDefaultFile, saveSettings);
 }
 
 void GameManager::SaveGameData() { Store(kGameDataSlot, gameSaveData); }

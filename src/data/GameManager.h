@@ -55,6 +55,10 @@ public:
     // and points saveSettings at it. Returns the error to show (naming the folder or the
     // password's source) when the game cannot keep saves; the caller stops start-up.
     static std::optional<std::string> PrepareSaves(const std::string& dataDir);
+    // Start-up on a data folder that cannot be used (`why` says how): the run keeps its saves
+    // and settings in memory only, and the player is told so on screen (SaveProblems). Returns
+    // the error when the save password itself is unusable.
+    static std::optional<std::string> PrepareSavesInMemory(const std::string& dataDir, const std::string& why);
 
     // Load-or-create of the five global records: the stored entry, or the new-game defaults,
     // saved at once. Called in this order by the first definitions holder of a run.
@@ -63,7 +67,8 @@ public:
     static void LoadOutfitData();
     static void LoadWeaponData();
     static void LoadCharacterData();
-    // The five loads above, in their order.
+    // The five loads above, in their order, then a read of the level records (kept known should
+    // the folder vanish).
     static void LoadAllRecords();
 
     static void SaveGameData();
