@@ -11,6 +11,7 @@
 #include "economy/AdsControl.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VolumeControls.h"
 
 namespace lumora {
 
@@ -162,38 +163,21 @@ void BuildPausePopup(GameObject* canvas, GameplayControl& gc) {
     gc.pauseLevelText = ui::MakeText(pause, "PauseLevelText", {0, 470}, {700, 80}, "Level", 56.0f, kInk);
     gc.pauseLevelText->outline = false;
 
-    ui::MakeImage(pause, "MusicIcon", {-340, 330}, {110, 110}, {"Icons/Music", 0});
-    Slider* music = ui::MakeSlider(pause, "MusicVolSlider", {70, 330}, {580, 64}, kGold);
-    music->interactable = true;
-    music->onValueChanged = [ctl](float v) {
-        if (!ctl) return;
-        ctl->SetMusicLevel(v);
-        ctl->SaveVolume();
-    };
-    gc.musicVolSlider = music;
-    ui::MakeImage(pause, "SoundIcon", {-340, 190}, {110, 110}, {"Icons/Sound", 0});
-    Slider* sound = ui::MakeSlider(pause, "SoundEffectSlider", {70, 190}, {580, 64}, kGold);
-    sound->interactable = true;
-    sound->onValueChanged = [ctl](float v) {
-        if (!ctl) return;
-        ctl->SetSoundEffectLevel(v);
-        ctl->SaveVolume();
-    };
-    gc.soundEffectSlider = sound;
-
-    // The sound button mutes both volumes, or brings them back to full; the sliders save.
-    Ref<Slider> musicRef(music), soundRef(sound);
-    Button* mute = ui::MakeButton(pause, "SoundButton", {0, 30}, {460, 130}, "Mute", {});
-    Ref<Text> muteLabel(mute->gameObject()->FindChild("Label")->GetComponent<Text>());
-    mute->AddListener([musicRef, soundRef, muteLabel] {
-        if (!musicRef || !soundRef) return;
-        const bool silent = musicRef->value() <= 0.0f && soundRef->value() <= 0.0f;
-        const float v = silent ? 1.0f : 0.0f;
-        musicRef->SetValue(v);
-        soundRef->SetValue(v);
-        if (muteLabel) muteLabel->text = silent ? "Mute" : "Sound on";
-    });
-    control->bSound = mute;
+    const VolumeControls volume = VolumeControls::Build(
+        pause, 330,
+        [ctl](float v) {
+            if (!ctl) return;
+            ctl->SetMusicLevel(v);
+            ctl->SaveVolume();
+        },
+        [ctl](float v) {
+            if (!ctl) return;
+            ctl->SetSoundEffectLevel(v);
+            ctl->SaveVolume();
+        });
+    gc.musicVolSlider = volume.music;
+    gc.soundEffectSlider = volume.sound;
+    control->bSound = volume.mute;
 
     ui::MakeButton(pause, "ContinueButton", {0, -150}, {560, 140}, "Continue", [popup] {
         if (popup) popup->Continue();

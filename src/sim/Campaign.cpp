@@ -12,6 +12,7 @@
 #include "platform/io/Resources.h"
 #include "sim/BattleRunner.h"
 #include "sim/CampaignShopper.h"
+#include "sim/LevelEntry.h"
 
 namespace lumora::sim {
 

@@ -11,6 +11,7 @@
 #include "sim/BattleRunner.h"
 #include "sim/Campaign.h"
 #include "sim/CampaignShopper.h"
+#include "sim/LevelEntry.h"
 #include "support/TempDir.h"
 
 namespace lumora::sim {
