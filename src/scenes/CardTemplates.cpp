@@ -4,6 +4,7 @@
 #include "battle/CardDamage.h"
 #include "battle/CardFeel.h"
 #include "battle/CardTier.h"
+#include "battle/FirstBattleTeacher.h"
 #include "battle/FxSprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
@@ -67,6 +68,10 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
         const bool wasDown = self->faceType() == CardFaceType::FACE_DOWN;
         self->CardSelected();
         if (feel) feel->Tapped(wasDown);
+        // A frozen card says for how long, in words: the ice alone does not.
+        if (FirstBattleTeacher* teacher = FirstBattleTeacher::instance.get();
+            teacher && wasDown && self->faceType() == CardFaceType::FACE_DOWN)
+            teacher->CardStayedDown(*self);
     });
 
     card->notActiveCard = Picture(root, "Back", {0, 0}, full, {"Cards/Back", 0})->gameObject();

@@ -137,6 +137,7 @@ BattleReport Battle::Run() {
     }
     if (setup_.spendCoins) BuyCardUpgrades(engine);
     if (setup_.beforeEntering) setup_.beforeEntering(engine);
+    report_.hpFull = GameManager::gameSaveData.playerHP;
     EnterLevel(setup_.level);
     GameManager::currentLevel = setup_.level;
     LevelManager::currentStage = stage;
