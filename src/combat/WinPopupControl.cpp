@@ -9,7 +9,6 @@
 #include "frontend/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
-#include "platform/core/Saturate.h"
 
 namespace lumora {
 
@@ -25,11 +24,9 @@ void WinPopupControl::OnEnable() {
         if (audio->listAudioStruct.size() > 2)
             StartCoroutine(audio->CrossFade(audio->listAudioStruct[2].clip, 0.5f, 0.5f), "CrossFade");
     }
-    GameManager::SaveLevelData(GameManager::currentLevel, star, true);
-    if (GameManager::currentLevel == GameManager::gameSaveData.maxLevel) {
-        GameManager::gameSaveData.maxLevel = SaturatingAdd(GameManager::gameSaveData.maxLevel, 1);
-        GameManager::SaveGameData();
-    }
+    // The level's result, the unlock and the rewards the battle credited, recorded so that a
+    // crash at any moment pays them at most once.
+    GameManager::RecordWin(GameManager::currentLevel, star);
 }
 
 void WinPopupControl::Start() {

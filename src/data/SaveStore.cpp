@@ -318,13 +318,18 @@ bool SaveStore::HoldsShared(const std::string& key, const std::shared_ptr<const 
 
 bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings) {
+    return SaveEntries({{key, &entry}}, file, settings);
+}
+
+bool SaveStore::SaveEntries(std::initializer_list<std::pair<std::string, const Json*>> entries,
+                            const std::string& file, const SaveSettings& settings) {
     const std::string path = PathOf(file, settings);
     if (settings.password.empty()) {
         Log::Err("save file '{}' not written: no save password is set up", path);
         return false;
     }
     if (MemorySaves::Active()) {
-        MemorySaves::Put(path, key, entry);
+        for (const auto& [key, entry] : entries) MemorySaves::Put(path, key, *entry);
         return true;
     }
     RestoreFolderIfGone(settings.directory);
@@ -332,7 +337,7 @@ bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::
     FlushPending(settings, path);
     Json& mine = Pending()[path];
     if (!mine.is_object()) mine = Json::object();
-    mine[key] = entry;
+    for (const auto& [key, entry] : entries) mine[key] = *entry;
     if (Flush(file, path, settings)) return true;
     ++failedWrites;
     return false;

@@ -1,7 +1,9 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RecordJson.h"
@@ -87,6 +89,11 @@ public:
     // entry; the file is created if missing and replaced atomically. False (logged) on failure.
     static bool SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings);
+
+    // Several entries of one file in one write: on disk all of them or none (a crash, a failed
+    // write), never some. Entries are read through the pointers during the call.
+    static bool SaveEntries(std::initializer_list<std::pair<std::string, const Json*>> entries,
+                            const std::string& file, const SaveSettings& settings);
 
     // The same for an entry that many folders store alike: while the saves are in memory it is
     // kept as this very object, not a copy; on disk it is written as any other.
