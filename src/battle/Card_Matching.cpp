@@ -41,6 +41,12 @@ int DrawMonsterTickAmount(Engine& engine, int startingHp) {
 }  // namespace
 
 void Card::TakeOutOfPlay() {
+    // Once is enough: a card mud buried while its pair waited to match is already out.
+    if (!inPlay_) return;
+    inPlay_ = false;
+    heldByTurn_ = false;
+    // A pair leaves play showing its faces, even one a late end of show had turned down.
+    if (_faceType == CardFaceType::FACE_DOWN) SetFaceType(CardFaceType::FACE_UP);
     GameplayControl* gc = GameplayControl::instance.get();
     if (gc) {
         gc->listCardInactive.push_back(this);
@@ -71,7 +77,7 @@ void Card::CardSelected() {
     Card* first = gc->choosingCard.get();
     if (!first) {
         gc->choosingCard = this;
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         return;
     }
 
@@ -121,24 +127,24 @@ void Card::CardSelected() {
     const CardType mine = KindOf(*this);
     const CardType theirs = KindOf(*first);
     if (mine == theirs && first != this) {
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         gc->canFlipCard = false;
         Invoke("Match", 1.0f, [this] { Match(); });
     } else if (mine != CardType::X2 && theirs != CardType::X2) {
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         gc->canFlipCard = false;
         Invoke("NotMatch", 1.0f, [this] { NotMatch(); });
     } else if (theirs == CardType::X2) {
         if (Card* partner = FindPartner(*gc, mine, this)) {
-            partner->SetFaceType(CardFaceType::FACE_UP);
-            SetFaceType(CardFaceType::FACE_UP);
+            partner->TurnUpForTurn();
+            TurnUpForTurn();
             gc->canFlipCard = false;
             StartCoroutine(MatchX2(first, this, partner), "MatchX2");
         }
     } else {
         if (Card* partner = FindPartner(*gc, theirs, first)) {
-            partner->SetFaceType(CardFaceType::FACE_UP);
-            SetFaceType(CardFaceType::FACE_UP);
+            partner->TurnUpForTurn();
+            TurnUpForTurn();
             gc->canFlipCard = false;
             StartCoroutine(MatchX2(first, this, partner), "MatchX2");
         }
@@ -198,8 +204,8 @@ void Card::SelectNextCard() {
     }
     Card* partner = FindPartner(*gc, KindOf(*this), this);
     if (!partner) return;
-    partner->SetFaceType(CardFaceType::FACE_UP);
-    SetFaceType(CardFaceType::FACE_UP);
+    partner->TurnUpForTurn();
+    TurnUpForTurn();
     gc->canFlipCard = false;
     StartCoroutine(NextCard(this, partner), "NextCard");
 }
@@ -272,8 +278,8 @@ void Card::NotMatch() {
     gc->SetTurnCount(gc->turnCount() - 1);
     Log::Write("Next turn");
     gc->canFlipCard = true;
-    if (Card* first = gc->choosingCard.get()) first->SetFaceType(CardFaceType::FACE_DOWN);
-    SetFaceType(CardFaceType::FACE_DOWN);
+    if (Card* first = gc->choosingCard.get()) first->TurnDownAfterMiss();
+    TurnDownAfterMiss();
     gc->choosingCard.Reset();
     StartCoroutine(CheckGameOver(), "CheckGameOver");
 }
