@@ -69,9 +69,11 @@ void Card::TakeOutOfPlay() {
 void Card::CardSelected() {
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return;
-    // After the killing hit on the last monster no new turn starts.
+    // The killing hit on the last monster decides the battle, yet the board stays open through
+    // its death sequence (gameState is PLAYING again then): a potion pair still heals and can
+    // raise the stars, while the decided battle brings no loss, monster turn or timer.
     if (!gc->canFlipCard || _faceType != CardFaceType::FACE_DOWN || _iceCardLevel >= 1 ||
-        GameManager::gameState != GameState::PLAYING || gc->battleWon())
+        GameManager::gameState != GameState::PLAYING)
         return;
 
     Card* first = gc->choosingCard.get();
@@ -155,12 +157,13 @@ void Card::Match() {
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return;
     Card* first = gc->choosingCard.get();
-    GameManager::gameState = GameState::ATTACKING;
+    const bool complete = gc->levelCompleted();
+    if (!complete) GameManager::gameState = GameState::ATTACKING;
     gc->isLastTurnMatch = true;
     gc->canFlipCard = true;
     if (!first) {
         // The first card went while the pair waited (a new board): nothing left to complete.
-        GameManager::gameState = GameState::PLAYING;
+        if (!complete) GameManager::gameState = GameState::PLAYING;
         return;
     }
     Attack(first, false);
@@ -233,11 +236,11 @@ void Card::Attack(Ref<Card> _card, bool x2) {
                 // The doubling reaches only the attacks: a shield completed with the wild card
                 // rises by its value once.
                 gc->SetPlayerShieldLevel(SaturatingAdd(gc->playerShieldLevel(), v));
-                GameManager::gameState = GameState::PLAYING;
+                if (!gc->levelCompleted()) GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::HP:
                 gc->SetHp(SaturatingAdd(gc->hp(), v));  // card values come from an editable save
-                GameManager::gameState = GameState::PLAYING;
+                if (!gc->levelCompleted()) GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::WARRIOR1:
             case CardType::WARRIOR2:
