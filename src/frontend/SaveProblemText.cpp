@@ -35,7 +35,10 @@ std::string KeptAside(const std::vector<const SaveProblem*>& kept) {
                ";\nits part of the game started over.\n" + kRecover + " it.";
     std::string text = std::to_string(kept.size()) + " save files that could not be read were kept\naside, as";
     const size_t listed = kept.size() <= 3 ? kept.size() : 2;
-    for (size_t i = 0; i < listed; ++i) text += "\n" + FileName(kept[i]->detail);
+    for (size_t i = 0; i < listed; ++i) {
+        text += '\n';
+        text += FileName(kept[i]->detail);
+    }
     if (listed < kept.size()) text += "\nand " + std::to_string(kept.size() - listed) + " more";
     return text + ";\ntheir parts of the game started over.\n" + kRecover + " them.";
 }
