@@ -56,8 +56,9 @@ fuzz:
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash scripts/fuzz.sh
 
 # The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
+# KILL_WINS=1: the kills aimed at wins (scripts/kill-test --wins).
 kill-test: build-release
-	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
+	python3 scripts/kill-test $(if $(KILL_WINS),--wins) --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
 
 # The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
 # sources and cached outside the clone (scripts/web-deps.sh), the art from the native build,
