@@ -170,9 +170,10 @@ int main(int argc, char** argv) {
     o.assetsRoot = assetsRoot;
     o.startTime = startTime;
     o.fullscreen = args.fullscreen;
-    // A player's window fits the screen and comes back at the size it was left; a screenshot
-    // keeps the canvas's exact 540x960.
-    o.fitToDisplay = o.rememberSize = args.screenshot.empty();
+    // A player's window fits the screen, comes back at the size it was left and needs a display
+    // that shows it (not SDL's fallback that shows nothing); a screenshot keeps the canvas's
+    // exact 540x960.
+    o.fitToDisplay = o.rememberSize = o.requireDisplay = args.screenshot.empty();
     if (!args.screenshot.empty()) {
         o.vsync = false;
         o.fixedFrameSeconds = 1.0 / 60.0;  // N frames are N/60 s of game time, so shots repeat

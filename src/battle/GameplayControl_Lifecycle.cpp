@@ -81,17 +81,12 @@ void GameplayControl::Awake() {
     Arena::Register(*this, *this);
     RewardedVideoReceiver::Register(*this, *this);
     const int stage = GameManager::currentStage + 1;
-    if (const Resources* res = engine().resources()) {
-        levelData = LevelData::Load(*res, stage, GameManager::currentLevel);
-    } else {
-        Log::Warn("No resources: level {} has no record", GameManager::currentLevel);
-        levelData.reset();
-    }
+    levelData = LevelData::LoadPlayable(engine(), stage, GameManager::currentLevel);
 }
 
 void GameplayControl::Start() {
     if (!levelData) {
-        Log::Warn("Level {} has no level record; it cannot be played", GameManager::currentLevel);
+        Log::Warn("Level {} has no playable level record; it cannot be played", GameManager::currentLevel);
         return;
     }
     const GameSaveData& save = GameManager::gameSaveData;

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/JsonRead.h"
 #include "platform/io/Resources.h"
@@ -79,6 +80,24 @@ std::optional<LevelData> LevelData::FromJson(const nlohmann::json& json, std::st
         if (!ReadEnum(e, "special", kSpecials, Specials::None, enemy.special, error)) return fail(error);
         if (!ReadEnum(e, "enemieTiers", kTiers, EnemieTiers::one, enemy.enemieTiers, error)) return fail(error);
         data.enemies.push_back(std::move(enemy));
+    }
+    return data;
+}
+
+std::optional<LevelData> LevelData::LoadPlayable(const Engine& engine, int stage, int level, std::string* why) {
+    auto say = [&](std::string reason) -> std::optional<LevelData> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    const Resources* resources = engine.resources();
+    if (!resources) return say("no resources are loaded");
+    auto data = Load(*resources, stage, level);
+    if (!data) return say(kNoRecord + ResourcePath(stage, level));
+    for (const EnemyData& enemy : data->enemies) {
+        if (engine.HasTemplate(enemy.enemyTemplate.name)) continue;
+        const std::string reason = "monster '" + enemy.enemyTemplate.name + "' does not exist";
+        Log::Warn("{} cannot be played: {}", ResourcePath(stage, level), reason);
+        return say(reason);
     }
     return data;
 }

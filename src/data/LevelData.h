@@ -10,6 +10,7 @@
 
 namespace lumora {
 
+class Engine;
 class Resources;
 
 // One monster of a level: the template it is built from, its special skill and its tier.
@@ -35,6 +36,11 @@ struct LevelData {
     // The record at that path, or nothing (logged) when the resource is missing or is not a
     // valid level record.
     static std::optional<LevelData> Load(const Resources& resources, int stage, int level);
+    // The record as Load reads it, refused also when it cannot be played on `engine`: a monster
+    // it names that no template builds would open a battle with no monster that never ends.
+    // Nothing (logged, with the reason in `why`) when it is missing, malformed or unplayable.
+    static constexpr const char* kNoRecord = "no valid level record at ";
+    static std::optional<LevelData> LoadPlayable(const Engine& engine, int stage, int level, std::string* why = nullptr);
     // Parses a record; nothing (with the reason in `error`) when it is not a valid one.
     static std::optional<LevelData> FromJson(const nlohmann::json& json, std::string* error = nullptr);
 };

@@ -27,12 +27,49 @@ constexpr const char* kUsage =
     "  verify          check that every save file decrypts and holds whole records\n"
     "The password comes from LUMORA_SAVE_PASSWORD, else the one the game was built with.\n";
 
-// Fields that are missing or of the wrong type, then values outside what play can reach.
+// Whether `pathName` is a name of the game's own catalog `Catalog` (Outfits, Weapons).
+template <typename Catalog>
+bool InCatalog(const std::string& pathName) {
+    static Catalog catalog = Catalog::NewGame();
+    return catalog.FindByPath(pathName) != nullptr;
+}
+
+// Names a record gives that the game has no such thing for: a hero's outfit or weapon, a
+// catalog entry's path name (each also names the picture drawn for it).
+void NameProblems(const Characters& heroes, const std::string& key, std::vector<std::string>& problems) {
+    const std::pair<const char*, const CharacterData*> each[] = {
+        {"warrior", &heroes.warrior}, {"archer", &heroes.archer}, {"axeman", &heroes.axeman}};
+    for (const auto& [hero, c] : each) {
+        if (!InCatalog<Outfits>(c->outfit))
+            problems.push_back(key + "." + hero + ".outfit names '" + c->outfit + "', which is no outfit of the game");
+        if (!InCatalog<Weapons>(c->weapon))
+            problems.push_back(key + "." + hero + ".weapon names '" + c->weapon + "', which is no weapon of the game");
+    }
+}
+template <typename Catalog>
+void CatalogNameProblems(const Catalog& catalog, const std::string& key, const char* what,
+                         std::vector<std::string>& problems) {
+    for (const auto* e : catalog.Entries())
+        if (!InCatalog<Catalog>(e->pathName))
+            problems.push_back(key + " lists '" + e->pathName + "', which is no " + what + " of the game");
+}
+void NameProblems(const Outfits& c, const std::string& key, std::vector<std::string>& p) {
+    CatalogNameProblems(c, key, "outfit", p);
+}
+void NameProblems(const Weapons& c, const std::string& key, std::vector<std::string>& p) {
+    CatalogNameProblems(c, key, "weapon", p);
+}
+template <typename T>
+void NameProblems(const T&, const std::string&, std::vector<std::string>&) {}
+
+// Fields that are missing or of the wrong type, then values outside what play can reach, then
+// names of things the game does not have.
 template <SaveRecord T>
 std::vector<std::string> Check(const Json& entry, const std::string& key, T baseline) {
     std::vector<std::string> problems;
     const T record = RecordFromJson(entry, std::move(baseline), key, problems);
     for (auto& p : RangeProblems(record, key)) problems.push_back(std::move(p));
+    NameProblems(record, key, problems);
     return problems;
 }
 

@@ -1,6 +1,8 @@
 #include "data/StageData.h"
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonRead.h"
+#include "platform/io/ResourceName.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
@@ -18,9 +20,13 @@ std::optional<std::vector<StageData>> StageData::FromJson(const nlohmann::json& 
         const std::string where = "stage entry " + std::to_string(out.size() + 1);
         if (!entry.is_object()) return fail(where + " is not an object");
         for (const char* key : {"stage", "firstLevel", "lastLevel"})
-            if (!entry.contains(key) || !entry[key].is_number_integer()) return fail(where + " has no integer " + key);
+            if (!entry.contains(key) || !JsonInt(entry[key], INT32_MIN, INT32_MAX))
+                return fail(where + " has no integer " + key);
         for (const char* key : {"name", "battleBackground", "pageArt"})
             if (!entry.contains(key) || !entry[key].is_string()) return fail(where + " has no text " + key);
+        for (const char* key : {"battleBackground", "pageArt"})
+            if (!IsResourceName(entry[key].get<std::string>()))
+                return fail(where + "'s " + key + " '" + entry[key].get<std::string>() + "' is not a picture's name");
         StageData s;
         s.stage = entry["stage"].get<int>();
         s.name = entry["name"].get<std::string>();
@@ -29,7 +35,11 @@ std::optional<std::vector<StageData>> StageData::FromJson(const nlohmann::json& 
         s.battleBackground = entry["battleBackground"].get<std::string>();
         s.pageArt = entry["pageArt"].get<std::string>();
         if (s.stage != static_cast<int>(out.size()) + 1) return fail(where + " is numbered " + std::to_string(s.stage));
-        // Level numbers are global: each stage takes up where the one before ended.
+        // Level numbers are global: each stage takes up where the one before ended, and none is
+        // past kMaxLevel (so the next stage's first number cannot wrap round to a negative one).
+        if (s.lastLevel > kMaxLevel)
+            return fail(where + " ends at level " + std::to_string(s.lastLevel) + ", past the last level number " +
+                        std::to_string(kMaxLevel));
         if (s.firstLevel != nextLevel || s.lastLevel < s.firstLevel)
             return fail(where + " holds levels " + std::to_string(s.firstLevel) + "-" + std::to_string(s.lastLevel) +
                         ", expected to start at " + std::to_string(nextLevel));

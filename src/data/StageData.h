@@ -25,8 +25,11 @@ struct StageData {
     bool Holds(int level) const { return level >= firstLevel && level <= lastLevel; }
 
     static constexpr const char* kResourcePath = "Levels/Stages";
+    // No level is numbered past this (the road has 120; each has a record named by its number).
+    static constexpr int kMaxLevel = 9999;
     // The stage list in stage order; empty (logged) when the resource is missing or is not a
-    // list of stages numbered 1, 2, 3... with runs of levels that follow on.
+    // list of stages numbered 1, 2, 3... with runs of levels that follow on from 1 and end by
+    // kMaxLevel, and pictures that are resource names.
     static std::vector<StageData> LoadAll(const Resources& resources);
     static std::optional<std::vector<StageData>> FromJson(const nlohmann::json& json, std::string* error = nullptr);
     // The entry of stage `stage` (from 1), or nullptr.

@@ -158,8 +158,12 @@ void ShopManager::OfferTimer() {
         const std::optional<int64_t> expiry = ParseDateTimeText(s.shopTime);
         const bool known = s.currentOffer >= 0 && s.currentOffer < static_cast<int>(offers.size());
         // An expiry that cannot be read, or an index outside today's offers, counts as expired.
+        // So does one further ahead than an offer lasts: drawn while the clock was set ahead (or
+        // edited to the year 9999), it would otherwise stand until that date.
         if (!expiry) Log::Warning("Shop offer expiry unreadable, drawing a new offer: " + s.shopTime);
-        if (expiry && known && openTime_ < *expiry) {
+        const bool tooFar = expiry && *expiry - openTime_ > kOfferTicks;
+        if (tooFar) Log::Warning("Shop offer expiry is more than a day ahead, drawing a new offer: " + s.shopTime);
+        if (expiry && known && openTime_ < *expiry && !tooFar) {
             ShowOffer(offers[static_cast<size_t>(s.currentOffer)], true);
             return;
         }

@@ -71,9 +71,18 @@ void LevelButton::LoadData(int levelNumber) {
 }
 
 void LevelButton::LoadLevelRecord() {
-    levelDataHolder.reset();
-    if (const Resources* res = engine().resources())
-        levelDataHolder = LevelData::Load(*res, LevelManager::currentStage + 1, level);
+    levelDataHolder = LevelData::LoadPlayable(engine(), LevelManager::currentStage + 1, level, &refusal_);
+}
+
+void LevelButton::ShowRefusal() {
+    if constexpr (!kShowsContentProblems) return;
+    // For whoever is making levels: the reason on the button itself, not only in the log.
+    GameObject* note = gameObject()->CreateChild("Refused");
+    note->transform.size = {200, 200};
+    Text* t = note->AddComponent<Text>();
+    t->text = refusal_;
+    t->fontSize = 24.0f;
+    t->color = Color::Hex(0xFF5A5A);
 }
 
 void LevelButton::ShowLocked() {
@@ -96,9 +105,13 @@ void LevelButton::Start() {
     // level the battle cannot build.
     LoadLevelRecord();
     if (!levelDataHolder) {
-        Log::Warn("Level {} has no level record at {}; its button stays locked", level,
-                  LevelData::ResourcePath(LevelManager::currentStage + 1, level));
+        if (refusal_.rfind(LevelData::kNoRecord, 0) == 0)
+            Log::Warn("Level {} has no level record at {}; its button stays locked", level,
+                      LevelData::ResourcePath(LevelManager::currentStage + 1, level));
+        else
+            Log::Warn("Level {} cannot be played ({}); its button stays locked", level, refusal_);
         ShowLocked();
+        ShowRefusal();
         return;
     }
     const bool boss = levelDataHolder->bossLevel;

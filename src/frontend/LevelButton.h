@@ -53,16 +53,27 @@ public:
 
     int LevelNumber() const { return level; }
     bool HasLevelRecord() const { return levelDataHolder.has_value(); }
+    // Why the level cannot be played (empty when it can).
+    const std::string& refusal() const { return refusal_; }
+
+    // A developer build shows on a locked button why its level record was refused.
+#ifdef NDEBUG
+    static constexpr bool kShowsContentProblems = false;
+#else
+    static constexpr bool kShowsContentProblems = true;
+#endif
 
 private:
     void LoadLevelRecord();
     void ShowLocked();
+    void ShowRefusal();
     void ClearRewardBoxes();
     void AddRewardBox(int rewardID, int amount, bool collected);
     void SetPopupStars(int lit);
 
     int level = 0;
     std::optional<LevelData> levelDataHolder;
+    std::string refusal_;
     std::optional<LevelSaveData> levelData;
 };
 

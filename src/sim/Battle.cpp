@@ -135,6 +135,12 @@ BattleReport Battle::Run() {
         report_.invariantViolations.push_back("no level record for level " + std::to_string(setup_.level));
         return report_;
     }
+    std::string unplayable;
+    if (!LevelData::LoadPlayable(engine, stage + 1, setup_.level, &unplayable)) {
+        report_.outcome = "timeout";
+        report_.invariantViolations.push_back("level " + std::to_string(setup_.level) + " cannot be played: " + unplayable);
+        return report_;
+    }
     if (setup_.spendCoins) BuyCardUpgrades(engine);
     if (setup_.beforeEntering) setup_.beforeEntering(engine);
     report_.hpFull = GameManager::gameSaveData.playerHP;

@@ -1,5 +1,6 @@
 #include "sim/Simulation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -52,15 +53,24 @@ Simulation::~Simulation() {
         MemorySaves::SetActive(false);
         MemorySaves::ForgetAll();
     }
+    std::error_code ec;
     if (ownsDir_ && !baseDir_.empty()) {
-        std::error_code ec;
         fs::remove_all(baseDir_, ec);
+    } else if (!options_.saveProgress && !baseDir_.empty()) {
+        // The battles' own folders in the given data folder go with the run that made them.
+        for (int worker = 0; worker <= std::max(1, options_.jobs); ++worker) fs::remove_all(FreshDir(worker), ec);
+        if (options_.campaign)
+            for (int player = 0; player < options_.runs; ++player) fs::remove_all(CampaignDir(player), ec);
     }
 }
 
 std::string Simulation::FreshDir(int worker) const {
     // Worker 0 keeps the folder name of a one-process run.
     return (fs::path(baseDir_) / (worker == 0 ? "fresh-battle" : "fresh-battle-" + std::to_string(worker))).string();
+}
+
+std::string Simulation::CampaignDir(int player) const {
+    return (fs::path(baseDir_) / ("campaign-" + std::to_string(player))).string();
 }
 
 std::string Simulation::BattleDir(int worker) const { return options_.saveProgress ? baseDir_ : FreshDir(worker); }
@@ -158,7 +168,7 @@ std::vector<LevelSummary> Simulation::Run(const std::function<void(const BattleR
             CampaignSetup setup;
             setup.options = options_;
             setup.player = player;
-            setup.dataDir = (fs::path(baseDir_) / ("campaign-" + std::to_string(player))).string();
+            setup.dataDir = CampaignDir(player);
             setup.assetsRoot = assetsRoot_;
             nlohmann::ordered_json battles = nlohmann::ordered_json::array();
             const CampaignReport c =

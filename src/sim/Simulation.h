@@ -45,6 +45,7 @@ public:
 
 private:
     std::string FreshDir(int worker) const;
+    std::string CampaignDir(int player) const;
     std::string BattleDir(int worker) const;
     void ResetFreshDir(int worker) const;
     BattleSetup SetupFor(int level, int run, int worker) const;

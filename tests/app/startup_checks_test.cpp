@@ -20,6 +20,22 @@ TEST(StartupChecks, NoDisplayFailsAtOnceNamingXvfbRunAndTheOffscreenDriver) {
     EXPECT_NE(r.out.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << r.out;
 }
 
+// A display named but not there: SDL would fall back to a driver that shows nothing and the
+// game would run for ever without a window, holding the folder's lock. It stops as with none.
+// A screenshot on that driver, asked for by name, still works (the test above and below).
+TEST(StartupChecks, ADisplayThatIsNotThereFailsAtOnceAsNoDisplayDoes) {
+    const char* envs[] = {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7391",
+                          "env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=lumora-no-such-compositor"};
+    for (const char* env : envs) {
+        TempDir dir;
+        const auto r = RunProcess({"sh", "-c", std::string(env) + " SDL_AUDIODRIVER=dummy LUMORA_DATA_DIR=" +
+                                                   dir.path() + " timeout 20 " + kGame + " 2>&1"});
+        EXPECT_EQ(r.exitCode, 2) << env << "\n" << r.out;  // 124: it ran on with no window
+        EXPECT_NE(r.out.find("no display answers"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("xvfb-run"), std::string::npos) << r.out;
+    }
+}
+
 TEST(StartupChecks, AScreenshotThatCannotBeWrittenIsAFailure) {
     TempDir dir;
     const std::string run = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LUMORA_DATA_DIR=" + dir.path() + " " +

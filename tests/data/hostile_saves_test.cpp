@@ -208,6 +208,14 @@ TEST_F(HostileSaveTest, VerifyReportsValuesOutsideWhatPlayCanReach) {
         {"GameSettings.coin is -1", [] { GameManager::gameSaveData.coin = -1; }},
         {"GameSettings.musicVolume is 3", [] { GameManager::gameSaveData.musicVolume = 3.0f; }},
         {"CardData.WARRIOR1.attack is 2147483647", [] { GameManager::cardAtkData.WARRIOR1.attack = INT32_MAX; }},
+        // Names of things the game does not have: a path out of the assets, a name it never had.
+        {"Characters.archer.weapon names '../../../../etc/passwd', which is no weapon of the game",
+         [] { GameManager::characterData.archer.weapon = "../../../../etc/passwd"; }},
+        {"Characters.warrior.outfit names 'Nowhere', which is no outfit of the game",
+         [] { GameManager::characterData.warrior.outfit = "Nowhere"; }},
+        {"Outfits lists '/tmp/pic', which is no outfit of the game", [] { GameManager::outfitData.o7.pathName = "/tmp/pic"; }},
+        {"Weapons lists 'Warrior/../x', which is no weapon of the game",
+         [] { GameManager::weaponData.w3.pathName = "Warrior/../x"; }},
     };
     for (const auto& [line, edit] : edits) {
         SCOPED_TRACE(line);
@@ -216,6 +224,9 @@ TEST_F(HostileSaveTest, VerifyReportsValuesOutsideWhatPlayCanReach) {
         edit();
         GameManager::SaveGameData();
         GameManager::SaveCardAtkData();
+        GameManager::SaveCharacterData();
+        GameManager::SaveOutfitData();
+        GameManager::SaveWeaponData();
         EXPECT_EQ(Verify(report), 1);
         EXPECT_NE(report.find(line), std::string::npos) << report;
     }

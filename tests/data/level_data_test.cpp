@@ -145,6 +145,14 @@ TEST(StageDataTest, ReadsTheStageListAndRejectsOneThatDoesNotRunOn) {
             R"(}, {"stage": 2, "firstLevel": 5, "lastLevel": 6, )" + entry + "}]}",
         R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 3, "name": "A", "pageArt": "P"}]})",
         R"({"stages": [{"stage": "1", "firstLevel": 1, "lastLevel": 3, "name": "A", "battleBackground": "B", "pageArt": "P"}]})",
+        // The last level number past the bound: the next stage would start at -2,147,483,648.
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 2147483647, )") + entry +
+            R"(}, {"stage": 2, "firstLevel": -2147483648, "lastLevel": -2147483600, )" + entry + "}]}",
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 10000, )") + entry + "}]}",
+        std::string(R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 4294967299, )") + entry + "}]}",
+        // Pictures named out of the assets.
+        R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 3, "name": "A", "battleBackground": "B", "pageArt": "../../../tmp/pic"}]})",
+        R"({"stages": [{"stage": 1, "firstLevel": 1, "lastLevel": 3, "name": "A", "battleBackground": "/etc/B", "pageArt": "P"}]})",
     };
     for (const std::string& text : bad) {
         SCOPED_TRACE(text);

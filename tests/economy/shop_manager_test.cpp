@@ -207,6 +207,40 @@ TEST_F(ShopManagerTest, AnUnreadableExpiryOrAnUnknownOfferDrawsANewOne) {
     }
 }
 
+// An offer drawn while the clock was set ahead (then put right), or an expiry edited far ahead,
+// is drawn again; one that ends within the 24 hours stands.
+TEST_F(ShopManagerTest, AnExpiryFurtherAheadThanADayDrawsANewOne) {
+    struct Case {
+        const char* name;
+        int64_t ahead;  // ticks from now; 0: the text below
+        const char* text;
+        bool kept;
+    };
+    const int64_t day = ShopManager::kOfferTicks;
+    const Case cases[] = {{"drawn 400 days ahead", 400 * day + day, nullptr, false},
+                          {"edited to the year 9999", 0, "9999-12-31 23:59:59.9999999", false},
+                          {"a second past a day", day + 10'000'000, nullptr, false},
+                          {"exactly a day", day, nullptr, true},
+                          {"an hour left", day / 24, nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t now = engine().clock().LocalTicks();
+        GameManager::gameSaveData.shopTime = c.text ? c.text : DateTimeText(now + c.ahead);
+        GameManager::gameSaveData.currentOffer = 2;
+        const std::string stored = GameManager::gameSaveData.shopTime;
+        ShopManager* shop = MakeShop();
+        Show(shop);
+        if (c.kept) {
+            EXPECT_EQ(GameManager::gameSaveData.shopTime, stored);
+            EXPECT_EQ(GameManager::gameSaveData.currentOffer, 2);
+        } else {
+            EXPECT_EQ(ParseDateTimeText(GameManager::gameSaveData.shopTime), now + day);
+        }
+        engine().Destroy(shop->gameObject());
+        app().RunFrames(1);
+    }
+}
+
 TEST_F(ShopManagerTest, TabsShowOneSideAtATime) {
     ShopManager* shop = MakeShop();
     Show(shop);

@@ -16,7 +16,9 @@
 #include "platform/io/DataDirLock.h"
 #include "platform/io/JsonRead.h"
 #include "platform/io/KeepAside.h"
+#include "platform/io/ResourceName.h"
 #include "platform/io/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/io/Settings.h"
 #include "support/KeptFiles.h"
 #include "support/TempDir.h"
@@ -228,6 +230,19 @@ TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
     EXPECT_TRUE(DataDirLock::Acquire(dir.path(), &error)) << error;
 }
 
+TEST(DataDirLockTest, ALinkAsTheLockFileIsNamedAndNeverFollowed) {
+    for (const char* target : {"nowhere", "elsewhere.lock"}) {
+        test::TempDir dir;
+        Write(dir.File("elsewhere.lock"), "");
+        ASSERT_EQ(::symlink(target, dir.File(DataDirLock::kFileName).c_str()), 0);
+        std::string error;
+        EXPECT_FALSE(DataDirLock::Acquire(dir.path(), &error)) << target;
+        EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+        EXPECT_NE(error.find("remove the link"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(dir.File("nowhere")));  // nothing made through it
+    }
+}
+
 class DataDirEnvTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -252,6 +267,16 @@ TEST_F(DataDirEnvTest, WithoutHomeThereIsNoFolderAndStartUpSaysWhatToSet) {
     EXPECT_NE(err->find("--data-dir"), std::string::npos) << *err;
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(DefaultDataDir(), "/home/player/.local/share/lumora");
+}
+
+TEST_F(DataDirEnvTest, ARelativeXdgDataHomeIsIgnored) {
+    ::setenv("HOME", "/home/player", 1);
+    for (const char* relative : {"data", "./data", "../data", "~/data"}) {
+        ::setenv("XDG_DATA_HOME", relative, 1);
+        EXPECT_EQ(DefaultDataDir(), "/home/player/.local/share/lumora") << relative;
+    }
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(DefaultDataDir(), "/srv/data/lumora");
 }
 
 TEST(DataDirTest, AFolderWhoseNameCannotExistIsNamedNotThrown) {
@@ -301,6 +326,37 @@ TEST(SettingsHostileTest, UnreadableSettingsOfEveryKindAreKeptAside) {
 
 namespace lumora {
 namespace {
+
+// Names from saves and content files (a weapon, an outfit, a stage's page art) are checked
+// before any file is opened: one that would leave the assets folder is refused and said so.
+TEST(ResourcesHostileTest, NamesThatCouldLeaveTheAssetsAreRefusedBeforeAnyFileIsOpened) {
+    test::TempDir dir;
+    fs::create_directories(dir.File("assets/Weapons/Warrior"));
+    Write(dir.File("outside.json"), R"({"width":8,"height":8,"sprites":[{"x":0,"y":0}]})");
+    Write(dir.File("outside.txt"), "secret");
+    Write(dir.File("assets/Weapons/Warrior/Rusty Sword-2.json"), R"({"width":8,"height":8,"sprites":[{}]})");
+    Resources res(dir.File("assets"));
+    LogCapture log;
+    const std::string bads[] = {"../outside",        "Weapons/../../outside", "/tmp/../" + dir.File("outside").substr(1),
+                                dir.File("outside"), "Weapons//Warrior",      "Weapons/Warrior/",
+                                "",                  "Weapons/\\..",          "Weapons/Warrior/x;y",
+                                std::string(256, 'a')};
+    for (const std::string& bad : bads) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(IsResourceName(bad));
+        EXPECT_FALSE(res.LoadSheet(bad));
+        EXPECT_FALSE(res.LoadJson(bad));
+        EXPECT_FALSE(res.LoadText(bad));
+        EXPECT_FALSE(res.Exists(bad, ".json"));
+        EXPECT_EQ(res.LoadClip(bad), nullptr);
+    }
+    EXPECT_TRUE(log.Contains("name '../outside' is refused"));
+    EXPECT_FALSE(res.ReadPlainFile("../outside.txt"));
+    // What the game's own names look like passes.
+    EXPECT_TRUE(IsResourceName("Weapons/Warrior/Rusty Sword-2"));
+    EXPECT_TRUE(res.LoadSheet("Weapons/Warrior/Rusty Sword-2"));
+    EXPECT_TRUE(IsResourceName("Levels/Stage_1/Level_20"));
+}
 
 TEST(ResourcesHostileTest, ManifestNumbersOutOfRangeMakeTheSheetMalformed) {
     struct Case {

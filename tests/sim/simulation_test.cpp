@@ -76,12 +76,12 @@ TEST(Simulation, FreshBattlesLeaveTheFoldersOwnSaveAlone) {
 }
 
 // Without --save-progress nothing of a battle or a campaign reaches the disk: records, settings
-// and the usage log all stay in memory, so a battle opens, writes and syncs no file of its own.
+// and the usage log all stay in memory, so a battle opens, writes and syncs no file of its own,
+// and the battles' folders are gone from the data folder when the run ends.
 TEST(Simulation, ThrownAwayBattlesAndCampaignsWriteNoFile) {
     auto filesUnder = [](const std::string& root) {
         std::vector<std::string> found;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-            if (!e.is_directory()) found.push_back(e.path().string());
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root)) found.push_back(e.path().string());
         return found;
     };
     lumora::test::TempDir dir;

@@ -12,7 +12,9 @@ namespace lumora {
 
 std::string DefaultDataDir() {
     if (const char* d = std::getenv("LUMORA_DATA_DIR"); d && *d) return d;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/lumora";
+    // A relative XDG_DATA_HOME is invalid and to be ignored: taken as it is, the saves would
+    // land in whatever folder the game was started from.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') return std::string(x) + "/lumora";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/lumora";
     return {};
 }

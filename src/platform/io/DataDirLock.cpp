@@ -13,7 +13,14 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const std::string& dir, std::s
     const std::string path = dir + "/" + kFileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        if (error) *error = "cannot open the lock file '" + path + "': " + std::strerror(errno);
+        // O_NOFOLLOW refuses a link (one to nothing included) with "too many levels of symbolic
+        // links", which tells the player nothing: a lock taken through a link could be another
+        // folder's lock, so the link is named and left for the player to remove.
+        if (error)
+            *error = errno == ELOOP ? "the lock file '" + path +
+                                          "' is a symbolic link; the game locks only a plain file there (remove "
+                                          "the link and start again)"
+                                    : "cannot open the lock file '" + path + "': " + std::strerror(errno);
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -9,6 +9,7 @@
 #include "platform/io/FileRead.h"
 #include "platform/io/JsonRead.h"
 #include "platform/io/OggVorbis.h"
+#include "platform/io/ResourceName.h"
 
 namespace lumora {
 
@@ -46,6 +47,13 @@ float FloatField(const nlohmann::json& obj, const char* key, float fallback, flo
 
 Resources::Resources(std::string root, bool decodeAudio) : root_(std::move(root)), decodeAudio_(decodeAudio) {}
 
+bool Resources::Named(const std::string& path) const {
+    if (IsResourceName(path)) return true;
+    Missing("name '" + path + "' is refused: not a name resources use (letters, digits, '_', '-', '.', ' ' between "
+            "single '/', no '..', nothing absolute)");
+    return false;
+}
+
 void Resources::Missing(const std::string& what) const {
     if (reported_[what]) return;
     reported_[what] = true;
@@ -57,6 +65,7 @@ void Resources::Missing(const std::string& what) const {
 bool Resources::Exists(const std::string& path, const std::string& extension) const {
     const std::string file = path + extension;
     if (exists_.count(file)) return true;
+    if (!Named(file)) return false;
     if (!FileExists(FilePath(file))) return false;
     exists_.insert(file);
     return true;
@@ -65,6 +74,7 @@ bool Resources::Exists(const std::string& path, const std::string& extension) co
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) const {
     auto it = json_.find(path);
     if (it != json_.end()) return it->second;
+    if (!Named(path)) return std::nullopt;
     auto bytes = ReadFile(FilePath(path + ".json"));
     if (!bytes) {
         Missing("'" + path + "' not found");
@@ -82,6 +92,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) const
 std::optional<std::string> Resources::LoadText(const std::string& path) const {
     auto it = texts_.find(path);
     if (it != texts_.end()) return it->second;
+    if (!Named(path)) return std::nullopt;
     auto bytes = ReadFile(FilePath(path + ".txt"));
     if (!bytes) {
         Missing("'" + path + "' not found");
@@ -94,6 +105,7 @@ const std::vector<std::string>& Resources::SheetsIn(const std::string& folder) c
     auto it = folders_.find(folder);
     if (it != folders_.end()) return it->second;
     static const std::vector<std::string> none;
+    if (!Named(folder)) return none;
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::path(root_) / folder;
     if (!std::filesystem::is_directory(dir, ec)) return none;
@@ -107,6 +119,7 @@ const std::vector<std::string>& Resources::SheetsIn(const std::string& folder) c
 }
 
 std::optional<std::string> Resources::ReadPlainFile(const std::string& relativeFile) const {
+    if (!Named(relativeFile)) return std::nullopt;
     auto bytes = ReadFile(FilePath(relativeFile));
     if (!bytes) Missing("file '" + relativeFile + "' not found");
     return bytes;
@@ -116,10 +129,12 @@ const SpriteSheet* Resources::LoadSheet(const std::string& path) const {
     auto it = sheets_.find(path);
     if (it != sheets_.end()) return it->second ? &*it->second : nullptr;
     std::optional<SpriteSheet> sheet;
-    auto bytes = ReadFile(FilePath(path + ".json"));
-    if (!bytes) {
-        Missing("picture '" + path + "' not found");
-    } else {
+    std::optional<std::string> bytes;
+    if (Named(path)) {
+        bytes = ReadFile(FilePath(path + ".json"));
+        if (!bytes) Missing("picture '" + path + "' not found");
+    }
+    if (bytes) {
         try {
             std::string error;
             auto parsed = ParseJsonBounded<nlohmann::json>(*bytes, &error);
@@ -163,12 +178,15 @@ AudioClipPtr Resources::LoadClip(const std::string& path) const {
     if (it != clips_.end()) return it->second;
     AudioClipPtr clip;
     const std::string name = path.substr(path.find_last_of('/') + 1);
+    const bool named = Named(path);
     // The browser's copy of the sounds is Ogg Vorbis, the desktop's PCM WAV: whichever is there.
     std::string file = FilePath(path + ".ogg");
     std::error_code ec;
-    const bool ogg = std::filesystem::is_regular_file(file, ec);
+    const bool ogg = named && std::filesystem::is_regular_file(file, ec);
     if (!ogg) file = FilePath(path + ".wav");
-    if (decodeAudio_) {
+    if (!named) {
+        // refused, and said so
+    } else if (decodeAudio_) {
         if (auto bytes = ReadFile(file)) clip = ogg ? DecodeOggVorbis(name, *bytes) : DecodeWav(name, *bytes);
         if (!clip) Missing("sound '" + path + "' not found or not an Ogg Vorbis or PCM WAV file");
     } else if (auto j = LoadJson(path)) {

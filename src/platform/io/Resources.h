@@ -33,7 +33,9 @@ struct SpriteSheet {
 //   sprite sheets PATH.png + PATH.json LoadSheet (manifest only; the backend decodes pixels)
 //   audio clips   PATH.ogg or PATH.wav + PATH.json LoadClip  (samples decoded only when
 //                 decodeAudio is set; an Ogg Vorbis file is taken before a WAV one)
-// A missing or malformed resource is logged once and yields nothing. What was read is kept for
+// A missing or malformed resource is logged once and yields nothing; so does a path that is not
+// a resource name (IsResourceName: names come from saves and content too), before any file is
+// opened. What was read is kept for
 // the life of the object: assets do not change while the game runs, and one set of assets may
 // serve many engines (the simulator's battles), so each file is opened and parsed once.
 class Resources {
@@ -56,6 +58,8 @@ public:
 
 private:
     void Missing(const std::string& what) const;
+    // Whether `path` is a resource name; logs once when not.
+    bool Named(const std::string& path) const;
 
     std::string root_;
     bool decodeAudio_;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/io/FileRead.h"
 #include "platform/io/Resources.h"
 #include "platform/io/Settings.h"
 #include "platform/sdl/ClipboardShareSheet.h"
@@ -35,6 +37,13 @@
 namespace lumora {
 
 namespace {
+
+// A window that could not be made on a display that is there: no hint about displays, which
+// would send the player looking in the wrong place.
+std::string WindowFailedMessage(Vec2 size, const std::string& sdlError) {
+    return "lumora: cannot open a " + std::to_string(static_cast<int>(size.x)) + "x" +
+           std::to_string(static_cast<int>(size.y)) + " window (" + sdlError + ")";
+}
 
 std::string NoWindowMessage(const std::string& sdlError) {
     return "lumora: cannot open a window (" + sdlError +
@@ -108,6 +117,41 @@ std::optional<std::string> NoDisplayProblem() {
     return std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
+// SDL, finding no display at DISPLAY or WAYLAND_DISPLAY, falls back to a driver that shows
+// nothing (offscreen, dummy). That is right when it was asked for by name (screenshots, tests);
+// for a player it is a game with no window running for ever.
+std::optional<std::string> NoRealWindowProblem() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0))
+        return std::nullopt;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, driver) == 0) return std::nullopt;
+    auto named = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(name) + "=" + (v && *v ? "'" + std::string(v) + "'" : std::string("(not set)"));
+    };
+    return "no display answers at " + named("DISPLAY") + " or " + named("WAYLAND_DISPLAY") +
+           "; only SDL's '" + driver + "' driver, which shows nothing, started";
+}
+
+// A hang-up (the terminal closed, a session ending) leaves as SIGTERM and SIGINT do, through
+// the frame loop's end, which keeps the window's size. SDL turns those two into its quit event;
+// this one is noted here and read by PumpEvents.
+volatile std::sig_atomic_t hangUp = 0;
+
+void OnHangUp(int) { hangUp = 1; }
+
+void CatchHangUp() {
+#ifndef __EMSCRIPTEN__
+    struct sigaction old {};
+    if (::sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;  // nohup's SIG_IGN stays
+    struct sigaction sa {};
+    sa.sa_handler = OnHangUp;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGHUP, &sa, nullptr);
+#endif
+}
+
 SDL_Keycode Keycode(Key key) {
     switch (key) {
         case Key::Escape: return SDLK_ESCAPE;
@@ -177,7 +221,14 @@ bool SdlApp::Open(std::string* error) {
     if (!sdlStarted_) {
         if (auto problem = NoDisplayProblem()) return fail(NoWindowMessage(*problem));
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(NoWindowMessage(SDL_GetError()));
+        if (options_.requireDisplay) {
+            if (auto problem = NoRealWindowProblem()) {
+                SDL_Quit();
+                return fail(NoWindowMessage(*problem));
+            }
+        }
         sdlStarted_ = true;
+        CatchHangUp();
         IMG_Init(IMG_INIT_PNG);
         if (TTF_Init() != 0) Log::Warn("text: SDL_ttf did not start ({})", TTF_GetError());
     }
@@ -192,12 +243,24 @@ bool SdlApp::Open(std::string* error) {
 #endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const Vec2 size = InitialWindowSize();
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.x), static_cast<int>(size.y), flags);
-    if (!window_) return fail(NoWindowMessage(SDL_GetError()));
+    Vec2 size = InitialWindowSize();
+    auto create = [&](Vec2 points) {
+        return SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(points.x), static_cast<int>(points.y), flags);
+    };
+    window_ = create(size);
+    if (!window_) {
+        // A remembered size must never keep the game from starting: the default instead.
+        const Vec2 fallback = FittedSize(options_.windowSize);
+        if (fallback.x == size.x && fallback.y == size.y) return fail(WindowFailedMessage(size, SDL_GetError()));
+        Log::Warn("sdl: a {}x{} window cannot be opened ({}); opening {}x{}", static_cast<int>(size.x),
+                  static_cast<int>(size.y), SDL_GetError(), static_cast<int>(fallback.x), static_cast<int>(fallback.y));
+        size = fallback;
+        window_ = create(size);
+        if (!window_) return fail(WindowFailedMessage(size, SDL_GetError()));
+    }
     fullscreen_ = options_.fullscreen;
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(kMinimumWindow.x), static_cast<int>(kMinimumWindow.y));
     if (options_.fitToDisplay && !fullscreen_) {
         // The title bar's real height is known only now: fit again with it, and place the window
         // so its title bar is on the screen (centring a tall window can push it off the top).
@@ -206,7 +269,7 @@ bool SdlApp::Open(std::string* error) {
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
             SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr);
             const Vec2 fitted = FitWindowToDisplay(size, {static_cast<float>(usable.w), static_cast<float>(usable.h)},
-                                                   static_cast<float>(top), {180, 320});
+                                                   static_cast<float>(top), kMinimumWindow);
             const int w = static_cast<int>(fitted.x), h = static_cast<int>(fitted.y);
             SDL_SetWindowSize(window_, w, h);
             SDL_SetWindowPosition(window_, usable.x + (usable.w - w) / 2, usable.y + top + (usable.h - top - h) / 2);
@@ -245,18 +308,27 @@ bool SdlApp::Open(std::string* error) {
 }
 
 Vec2 SdlApp::InitialWindowSize() const {
-    Vec2 wanted = options_.windowSize;
     const Settings* settings = engine_->settings();
-    if (options_.rememberSize && settings && settings->HasKey(kWindowWidthKey) && settings->HasKey(kWindowHeightKey)) {
-        const Vec2 stored{static_cast<float>(settings->GetInt(kWindowWidthKey)),
-                          static_cast<float>(settings->GetInt(kWindowHeightKey))};
-        if (stored.x >= 180 && stored.y >= 320) wanted = stored;
-    }
+    if (!options_.rememberSize || !settings || !settings->HasKey(kWindowWidthKey) || !settings->HasKey(kWindowHeightKey))
+        return FittedSize(options_.windowSize);
+    const Vec2 stored{static_cast<float>(settings->GetInt(kWindowWidthKey)),
+                      static_cast<float>(settings->GetInt(kWindowHeightKey))};
+    Vec2 usable{};
+    SDL_Rect bounds;
+    if (options_.fitToDisplay && SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+        usable = {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+    if (auto remembered = RememberedWindowSize(stored, usable, kGuessedTitleBar, kMinimumWindow)) return *remembered;
+    Log::Warn("sdl: the remembered window size {}x{} does not fit this screen; opening the default",
+              static_cast<int>(stored.x), static_cast<int>(stored.y));
+    return FittedSize(options_.windowSize);
+}
+
+Vec2 SdlApp::FittedSize(Vec2 wanted) const {
     if (!options_.fitToDisplay) return wanted;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
-    // Before the window exists its title bar is a guess; Open fits again with the real one.
-    return FitWindowToDisplay(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)}, 40.0f, {180, 320});
+    return FitWindowToDisplay(wanted, {static_cast<float>(usable.w), static_cast<float>(usable.h)}, kGuessedTitleBar,
+                              kMinimumWindow);
 }
 
 void SdlApp::SaveWindowSize() {
@@ -335,6 +407,10 @@ Vec2 SdlApp::WindowToCanvas(Vec2 p) const {
 }
 
 void SdlApp::PumpEvents() {
+    if (hangUp) {
+        hangUp = 0;
+        quit_ = true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
@@ -474,7 +550,10 @@ bool SdlApp::WritePng(const Capture& c, const std::string& path) const {
 
 Capture SdlApp::ReadPng(const std::string& path) {
     Capture c;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const FileReadResult file = ReadFileBounded(path, kMaxResourceFileBytes);
+    if (!file.ok()) return c;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, /*freesrc=*/1) : nullptr;
     if (!loaded) return c;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -49,6 +49,9 @@ public:
         // start. Off for tests and screenshots, which want the exact size asked for.
         bool fitToDisplay = false;
         bool rememberSize = false;
+        // A player's start: a driver that shows nothing (SDL's fallback when no display answers)
+        // is refused with the no-display message, unless SDL_VIDEODRIVER names it.
+        bool requireDisplay = false;
         bool vsync = true;
         bool fullscreen = false;
         std::string renderDriver;  // "" = SDL's choice; "software", "opengl", ... (tests pin one)
@@ -136,6 +139,8 @@ public:
 private:
     void PumpEvents();
     Vec2 InitialWindowSize() const;
+    // `wanted` fitted to the display when the options say so.
+    Vec2 FittedSize(Vec2 wanted) const;
     Vec2 PointScale() const;
     Vec2 WindowPoints() const;
 

@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <filesystem>
-
 #include "platform/core/Log.h"
+#include "platform/io/FileRead.h"
 
 namespace lumora {
 
@@ -53,19 +52,42 @@ TextCache::~TextCache() {
         if (f) TTF_CloseFont(f);
 }
 
+// A face's file is the first of its candidates that reads (a regular file, through the bounded
+// reader: a FIFO there must not stall the first label) and that the font library takes: an
+// empty or damaged game font falls back to the system one as a missing one does.
 std::string TextCache::FontFile(FontFace face) {
     const int k = static_cast<int>(face);
     auto it = files_.find(k);
     if (it != files_.end()) return it->second;
-    std::string file;
-    std::error_code ec;
+    std::string& chosen = files_[k];
+    std::string& bytes = fontBytes_[k];
     const std::string own = assetsRoot_.empty() ? std::string() : assetsRoot_ + "/" + AssetFont(face);
-    if (!own.empty() && std::filesystem::is_regular_file(own, ec))
-        file = own;
-    else if (std::filesystem::is_regular_file(SystemFont(face), ec))
-        file = SystemFont(face);
-    files_[k] = file;
-    return file;
+    for (const std::string& candidate : {own, std::string(SystemFont(face))}) {
+        if (candidate.empty()) continue;
+        FileReadResult file = ReadFileBounded(candidate, kMaxFontBytes);
+        if (!file.ok()) {
+            if (file.status != FileReadResult::Status::Missing)
+                Log::Warn("text: font '{}' is not used: {}", candidate, file.error);
+            continue;
+        }
+        if (ttfReady_) {
+            TTF_Font* probe = OpenFromMemory(file.bytes, 16);
+            if (!probe) {
+                Log::Warn("text: font '{}' cannot be read as a font ({})", candidate, TTF_GetError());
+                continue;
+            }
+            TTF_CloseFont(probe);
+        }
+        chosen = candidate;
+        bytes = std::move(file.bytes);
+        break;
+    }
+    return chosen;
+}
+
+TTF_Font* TextCache::OpenFromMemory(const std::string& bytes, int pixelSize) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, /*freesrc=*/1, pixelSize) : nullptr;
 }
 
 TTF_Font* TextCache::Font(FontFace face, int pixelSize, int outline) {
@@ -74,7 +96,7 @@ TTF_Font* TextCache::Font(FontFace face, int pixelSize, int outline) {
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = nullptr;
     const std::string file = FontFile(face);
-    if (ttfReady_ && !file.empty()) font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (ttfReady_ && !file.empty()) font = OpenFromMemory(fontBytes_[static_cast<int>(face)], pixelSize);
     if (font) {
         TTF_SetFontOutline(font, outline);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

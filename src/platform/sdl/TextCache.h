@@ -16,8 +16,9 @@ namespace lumora {
 // reuses its texture. Lines break at "\n" only. Entries not drawn for a few seconds are dropped.
 //
 // Fonts: "Fonts/Display.otf", "Fonts/Text.ttf", "Fonts/TextBold.ttf" under the assets root;
-// until those exist, the Debian League Spartan and Lato files. A face that cannot be opened is
-// reported once and its labels are not drawn.
+// when one is missing, empty, damaged or not a regular file, the Debian League Spartan and Lato
+// files. Fonts are read whole into memory (at most kMaxFontBytes) and opened from there. A face
+// that no file serves is reported once and its labels are not drawn.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, std::string assetsRoot);
@@ -42,6 +43,10 @@ public:
 
 private:
     TTF_Font* Font(FontFace face, int pixelSize, int outline);
+    static TTF_Font* OpenFromMemory(const std::string& bytes, int pixelSize);
+
+    // The largest font file taken (the shipped ones are under 1 MB).
+    static constexpr size_t kMaxFontBytes = size_t{32} << 20;
 
     using LabelKey = std::tuple<std::string, int, int, bool, int>;
     struct Entry {
@@ -52,6 +57,7 @@ private:
     std::string assetsRoot_;
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
     std::map<int, std::string> files_;
+    std::map<int, std::string> fontBytes_;  // the chosen file's bytes, open fonts read from them
     std::map<LabelKey, Entry> labels_;
     long frame_ = 0;
     long lastSweep_ = 0;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/io/FileRead.h"
+#include "platform/io/PictureCheck.h"
 #include "platform/io/Resources.h"
 
 namespace lumora {
@@ -38,6 +40,25 @@ void TextureCache::ReportOnce(const std::string& key, const std::string& line) {
     Log::Warning(line);
 }
 
+SDL_Surface* TextureCache::Decode(const SpriteSheet& sheet, std::string& why) {
+    // Read through the bounded reader first (a FIFO or a device in the picture's place would
+    // block the image library's own open), then checked for its size before a pixel is unpacked.
+    FileReadResult file = ReadFileBounded(sheet.imageFile, kMaxResourceFileBytes);
+    if (!file.ok()) {
+        why = file.status == FileReadResult::Status::Missing ? "no such file" : file.error;
+        return nullptr;
+    }
+    if (auto refused = PictureRefusal(sheet.path, file.bytes, sheet.width, sheet.height)) {
+        why = *refused;
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) why = SDL_GetError();
+    return surface;
+}
+
 bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Resolved& out) {
     if (!resources) {
         ReportOnce(sprite.sheet, "picture '" + sprite.sheet + "' cannot be drawn: no resources loaded");
@@ -53,10 +74,12 @@ bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Res
     auto it = textures_.find(sprite.sheet);
     if (it == textures_.end()) {
         Entry e;
-        if (SDL_Surface* surface = IMG_Load(sheet->imageFile.c_str())) {
+        std::string why;
+        if (SDL_Surface* surface = Decode(*sheet, why)) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             e.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
             SDL_FreeSurface(surface);
+            if (!e.texture) why = SDL_GetError();
         }
         if (e.texture) {
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -64,7 +87,7 @@ bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Res
         } else {
             e.bytes = 0;
             ReportOnce(sprite.sheet, "picture '" + sprite.sheet + "' could not be loaded from '" + sheet->imageFile +
-                                         "': " + SDL_GetError());
+                                         "': " + why);
         }
         it = textures_.emplace(sprite.sheet, e).first;
     }

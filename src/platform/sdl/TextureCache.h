@@ -7,18 +7,21 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace lumora {
 
 class Resources;
 struct SpriteInfo;
+struct SpriteSheet;
 
 // Sheet pictures as textures, decoded with SDL_image the first time a sprite of the sheet is
 // drawn. The game's sheets come to about 200 MB decoded, and a long session that browses every
 // outfit and stage page would otherwise keep them all: past `budgetBytes`, the sheets drawn
 // longest ago are let go at the end of a frame (never one drawn in that frame) and decoded again
 // when next drawn. A sprite that cannot be drawn (no resources, no manifest, no decodable
-// picture, an index past the sheet) resolves to nothing, and is reported in one log line per
+// picture, a picture file that is not a regular file or whose size is not its manifest's or is
+// past kMaxPictureSide, an index past the sheet) resolves to nothing, and is reported in one log line per
 // path; the manifest's own absence is already reported by Resources.
 class TextureCache {
 public:
@@ -48,6 +51,8 @@ public:
 
 private:
     void ReportOnce(const std::string& key, const std::string& line);
+    // The sheet's picture unpacked, or nullptr with the reason in `why`.
+    static SDL_Surface* Decode(const SpriteSheet& sheet, std::string& why);
 
     struct Entry {
         SDL_Texture* texture = nullptr;  // nullptr = could not load (kept, so it is reported once)

@@ -18,4 +18,13 @@ Vec2 FitWindowToDisplay(Vec2 wanted, Vec2 usable, float decoration, Vec2 minimum
     return size;
 }
 
+std::optional<Vec2> RememberedWindowSize(Vec2 stored, Vec2 usable, float decoration, Vec2 minimum) {
+    if (!(stored.x >= minimum.x && stored.y >= minimum.y && stored.x <= kMaxWindowSide && stored.y <= kMaxWindowSide))
+        return std::nullopt;
+    if (usable.x <= 0 || usable.y <= 0) return stored;
+    const Vec2 fitted = FitWindowToDisplay(stored, usable, decoration, minimum);
+    if (fitted.x > usable.x || fitted.y > usable.y - decoration) return std::nullopt;
+    return fitted;
+}
+
 }  // namespace lumora

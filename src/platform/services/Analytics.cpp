@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/io/FileAppend.h"
 #include "platform/io/MemoryFiles.h"
 
 namespace lumora {
@@ -20,12 +19,10 @@ void LocalAnalytics::CustomEvent(const std::string& name) {
         MemoryFiles::Append(path_, j.dump() + "\n");
         return;
     }
-    if (std::FILE* f = std::fopen(path_.c_str(), "a")) {
-        const std::string line = j.dump() + "\n";
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
-    } else {
-        Log::Warn("usage statistics: cannot append to '{}'", path_);
+    std::string error;
+    if (!AppendToRegularFile(path_, j.dump() + "\n", &error) && !warned_) {
+        warned_ = true;  // once: the statistics are not worth a line per event
+        Log::Warn("usage statistics are not kept: {}", error);
     }
 }
 

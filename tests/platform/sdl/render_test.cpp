@@ -1,6 +1,7 @@
 #if LUMORA_HAVE_SDL
-#include <ostream>
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Text.h"
 #include "SdlFixture.h"
+#include "support/HeldFifo.h"
 
 namespace lumora {
 namespace {
@@ -86,6 +88,19 @@ TEST_F(SdlRender, RunFramesAndScreenshotWritesTheDrawnWindow) {
     EXPECT_GE(app().firstFrameSeconds(), 0.0);
 }
 
+// A sheet whose manifest says `manifestSide` square and whose PNG header says `pngSide`: only
+// the header, which is all the size check reads (a decoder would refuse the rest as cut short).
+void WritePictureClaiming(const test::TempDir& assets, const std::string& sheet, int manifestSide, uint32_t pngSide) {
+    std::ofstream(assets.File(sheet + ".json"))
+        << R"({"width":)" << manifestSide << R"(,"height":)" << manifestSide
+        << R"(,"sprites":[{"x":0,"y":0,"w":8,"h":8}]})";
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int i = 0; i < 2; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((pngSide >> shift) & 0xFF);
+    png += std::string("\x08\x06\0\0\0", 5);
+    std::ofstream(assets.File(sheet + ".png"), std::ios::binary) << png;
+}
+
 struct MissingCase {
     const char* name;
     Sprite sprite;
@@ -101,11 +116,14 @@ class SdlMissingPicture : public SdlFixture, public ::testing::WithParamInterfac
 TEST_P(SdlMissingPicture, DrawsMagentaAndLogsOnce) {
     const MissingCase mc = GetParam();
     LUMORA_OPEN_OR_SKIP(540, 960);
-    // A manifest whose picture file is absent.
+    // A manifest whose picture file is absent; pictures whose headers claim far more pixels
+    // than their manifest, or than any picture of the game (refused before they are decoded).
     {
         std::ofstream j(assets().File("Demo/NoPixels.json"));
         j << R"({"width":8,"height":8,"sprites":[{"x":0,"y":0,"w":8,"h":8}]})";
     }
+    WritePictureClaiming(assets(), "Demo/Huge", 8, 16384);
+    WritePictureClaiming(assets(), "Demo/Giant", 16384, 16384);
     LogCapture log;
     GameObject* o = engine().CreateObject("Broken");
     o->transform.localPosition = {300, -800, 0};
@@ -125,7 +143,65 @@ TEST_P(SdlMissingPicture, DrawsMagentaAndLogsOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, SdlMissingPicture,
                          ::testing::Values(MissingCase{"NoManifest", Sprite{"Nope/Missing", 0}, "Nope/Missing"},
                                            MissingCase{"NoSuchSprite", Sprite{"Demo/Sheet", 9}, "Demo/Sheet"},
-                                           MissingCase{"NoPictureFile", Sprite{"Demo/NoPixels", 0}, "Demo/NoPixels"}),
+                                           MissingCase{"NoPictureFile", Sprite{"Demo/NoPixels", 0}, "Demo/NoPixels"},
+                                           MissingCase{"LargerThanItsManifest", Sprite{"Demo/Huge", 0},
+                                                       "16384x16384 pixels, but its manifest says 8x8"},
+                                           MissingCase{"LargerThanAnyPicture", Sprite{"Demo/Giant", 0},
+                                                       "16384x16384 pixels, more than the 4096"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture that is a FIFO is turned away like a missing one, and never opened: the image
+// library's own open would wait for a writer for ever.
+TEST_F(SdlRender, APictureThatIsAFifoIsNeverOpened) {
+    LUMORA_OPEN_OR_SKIP(540, 960);
+    {
+        std::ofstream j(assets().File("Demo/Fifo.json"));
+        j << R"({"width":8,"height":8,"sprites":[{"x":0,"y":0,"w":8,"h":8}]})";
+    }
+    test::HeldFifo fifo(assets().File("Demo/Fifo.png"), std::string(65536, 'x'));
+    ASSERT_TRUE(fifo.ok());
+    LogCapture log;
+    GameObject* o = engine().CreateObject("Fifo");
+    o->transform.size = {160, 100};
+    o->sortingOrder = 10;
+    o->AddComponent<Image>()->sprite = {"Demo/Fifo", 0};
+    const Capture& shot = Render(3);
+    float px, py;
+    ExpectedPixel(540, 960, 0, 0, px, py);
+    EXPECT_TRUE(Near(shot.At(static_cast<int>(px), static_cast<int>(py)), Renderer::kMissing, 0));
+    EXPECT_TRUE(log.Contains("not a regular file"));
+    EXPECT_EQ(fifo.Drain().size(), 65536u);  // not a byte taken
+}
+
+struct FontCase {
+    const char* name;
+    std::string bytes;
+};
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlBrokenFont : public SdlFixture, public ::testing::WithParamInterface<FontCase> {};
+
+// The game's own font file empty or damaged: the labels use the system font, as when the file
+// is missing, rather than going blank.
+TEST_P(SdlBrokenFont, FallsBackToTheSystemFont) {
+    LUMORA_OPEN_OR_SKIP(540, 960);
+    TextCache& texts = app().renderer().texts();
+    const std::string system = texts.FontFile(FontFace::TextBold);  // never the game's own here
+    if (system.empty()) GTEST_SKIP() << "no system font installed";
+    std::filesystem::create_directories(assets().File("Fonts"));
+    std::ofstream(assets().File("Fonts/Text.ttf"), std::ios::binary) << GetParam().bytes;
+    LogCapture log;
+    EXPECT_NE(texts.FontFile(FontFace::Text), assets().File("Fonts/Text.ttf"));
+    EXPECT_FALSE(texts.FontFile(FontFace::Text).empty());
+    TextCache::Label label;
+    EXPECT_TRUE(texts.Get("Battle", FontFace::Text, 40, false, TextAlign::Center, label));
+    EXPECT_GT(label.width, 0);
+    EXPECT_TRUE(log.Contains("Fonts/Text.ttf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdlBrokenFont,
+                         ::testing::Values(FontCase{"Empty", ""},
+                                           FontCase{"Damaged", std::string("\0\1\0\0", 4) + std::string(2000, '\x5a')}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The overlay covers the whole window, bars included, above everything else; with two, the
