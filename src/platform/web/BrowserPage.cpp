@@ -4,7 +4,9 @@
 #include <emscripten/html5.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/web/BrowserTestHook.h"
@@ -15,15 +17,21 @@ namespace lumora {
 
 namespace {
 
+SdlApp* g_app = nullptr;  // the one app of the page, for the page's calls below
+
 void Frame(void* app) { static_cast<SdlApp*>(app)->Frame(); }
+
+// A battle pauses before the tab stops running frames (hidden, or handed to another tab), so
+// the player comes back to the pause screen rather than to a battle that ran on.
+void PauseNow(SdlApp& app) {
+    if (app.options().onBackground) app.options().onBackground(app.engine());
+    app.Frame();
+}
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
     SdlApp& app = *static_cast<SdlApp*>(user);
     if (e->hidden) {
-        if (app.options().onBackground) app.options().onBackground(app.engine());
-        // The tab gets no more animation frames while hidden: take the pause now, so the
-        // player comes back to the pause screen rather than to a battle that ran on.
-        app.Frame();
+        PauseNow(app);  // the tab gets no more animation frames while hidden
         EM_ASM(Module.lumoraAudio.suspend(););
     } else {
         EM_ASM(Module.lumoraAudio.resume(););
@@ -33,6 +41,41 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* u
 
 }  // namespace
 
+// The page's calls into the game (runtime.js).
+extern "C" {
+
+// The browser's back button or gesture: what Esc does (closes the top panel, pauses a battle).
+EMSCRIPTEN_KEEPALIVE void lumora_back() {
+    if (g_app) g_app->engine().input().QueueKeyDown(Key::Escape);
+}
+
+// Another tab of the game takes over: a battle pauses, and no frame runs after this one, so
+// the game writes nothing more (the page then lets its last writes reach storage).
+EMSCRIPTEN_KEEPALIVE void lumora_hand_over() {
+    if (!g_app) return;
+    PauseNow(*g_app);
+    emscripten_pause_main_loop();
+}
+
+// Pictures arrived after the start (the later stages' bundle): a still screen is drawn again.
+EMSCRIPTEN_KEEPALIVE void lumora_assets_arrived() {
+    if (g_app) g_app->RequestRedraw();
+}
+
+}  // extern "C"
+
+std::string BrowserBuildId() {
+    char id[64] = {};
+    EM_ASM(
+        {
+            const m = document.querySelector('meta[name=lumora-build]');
+            const id = m ? m.content : '';
+            stringToUTF8(/^[0-9a-f]{1,40}$/.test(id) ? id : '', $0, $1);
+        },
+        id, sizeof id);
+    return id;
+}
+
 Vec2 BrowserViewportSize(Vec2 fallback) {
     const double w = EM_ASM_DOUBLE(return window.innerWidth;);
     const double h = EM_ASM_DOUBLE(return window.innerHeight;);
@@ -41,6 +84,7 @@ Vec2 BrowserViewportSize(Vec2 fallback) {
 }
 
 void RunInBrowser(SdlApp& app) {
+    g_app = &app;
     lumora_keep_audio_helpers();
     // Every save and settings file is written in memory first; its rename is followed by a copy
     // of the folder to IndexedDB (coalesced, retried on failure, by the page's storage script).
