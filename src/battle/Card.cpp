@@ -4,6 +4,7 @@
 #include "battle/Card.h"
 
 #include "battle/CardTypeName.h"
+#include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -124,11 +125,14 @@ void Card::ChangePosEffect() {
     GameObject* self = gameObject();
     const GameDefine* defs = GameDefine::instance.get();
     if (defs && !defs->changeIconTemplate.Empty()) {
-        // A root object, so the row's layout never moves it; drawn over the board.
-        if (GameObject* icon = engine().Instantiate(defs->changeIconTemplate, nullptr)) {
+        // On the board, after its rows (so over the cards, and never moved by a row's layout),
+        // and so under every popup and panel of the battle: a root of its own would be drawn
+        // over them.
+        const GameplayControl* gc = GameplayControl::instance.get();
+        GameObject* board = gc ? gc->boardBackground.get() : nullptr;
+        if (GameObject* icon = engine().Instantiate(defs->changeIconTemplate, board)) {
             icon->SetWorldPosition(self->WorldPosition());
             icon->transform.localRotation = -45.0f;
-            icon->sortingOrder = 50;
             swapIcon_ = icon;
         }
     }

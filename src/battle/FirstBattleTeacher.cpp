@@ -1,9 +1,11 @@
 #include "battle/FirstBattleTeacher.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
+#include "combat/RewardItem.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/io/Settings.h"
@@ -17,7 +19,87 @@ bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
 bool Usable(const Ref<Button>& b) { return b && b->interactable && b->isActiveAndEnabled(); }
 
+// The short answer to the next-card power-up pressed again with no card up.
+constexpr const char* kTurnACardFirst = "Turn a card first, then tap the card power-up.";
+
+// The wild card turned up by a turn: one of at most three cards up (the pair it completes and
+// itself), never one of a whole board shown at once by the deal or the reveal.
+bool WildCardUp(const GameplayControl& gc) {
+    if (GameManager::gameState != GameState::PLAYING) return false;
+    int up = 0;
+    bool wild = false;
+    for (const Ref<Card>& r : gc.listCardActive) {
+        const Card* c = r.get();
+        if (!c || c->faceType() != CardFaceType::FACE_UP) continue;
+        ++up;
+        wild = wild || c->type() == CardType::X2;
+    }
+    return wild && up <= 3;
+}
+
+// The win popup pays (or shows as collected) hearts.
+bool HeartsShown(const GameplayControl& gc) {
+    if (!Shown(gc.winPopup)) return false;
+    for (const Ref<GameObject>& box : gc.rewardBoxes) {
+        const RewardItem* item = box ? box->GetComponentInChildren<RewardItem>(true) : nullptr;
+        if (item && box->activeSelf() && item->RewardID == RewardItem::kHitPointsId) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void FirstBattleTeacher::Awake() { instance = this; }
+
+void FirstBattleTeacher::OnDestroy() {
+    if (instance.get() == this) instance.Reset();
+}
+
+void FirstBattleTeacher::Answer(const std::string& text, float seconds) {
+    if (text.empty()) return;
+    // A lesson on show comes back after the answer, in full.
+    if (!showing_.empty() && !answering_ && showing_ != text) queue_.push_front(showing_);
+    showing_ = text;
+    shownFor_ = 0.0f;
+    showFor_ = seconds;
+    answering_ = true;
+    ShowLine();
+}
+
+void FirstBattleTeacher::NextCardWithoutACard() {
+    if (Seen(kNextCardFirst)) {
+        Answer(kTurnACardFirst);
+        return;
+    }
+    Mark(kNextCardFirst);
+    Answer(kNextCardFirst.text, kLineSeconds);
+}
+
+std::string FirstBattleTeacher::FrozenAnswer(int turnsLeft) {
+    return "Frozen: it thaws in " + std::to_string(turnsLeft) + (turnsLeft == 1 ? " more turn." : " more turns.");
+}
+
+void FirstBattleTeacher::CardStayedDown(const Card& card) {
+    const GameplayControl* gc = control.get();
+    const int level = card.iceCardLevel();
+    if (!gc || level < 1) return;
+    // Each entry of the frozen list thaws its card by one level a turn.
+    int listed = 0;
+    for (const Ref<Card>& r : gc->listIceCard) listed += r.get() == &card ? 1 : 0;
+    listed = std::max(listed, 1);
+    Answer(FrozenAnswer((level + listed - 1) / listed));
+}
+
+bool FirstBattleTeacher::Held() const {
+    const GameplayControl* gc = control.get();
+    return gc && Shown(gc->bossBattleGO);
+}
+
+void FirstBattleTeacher::ShowLine() {
+    if (lineText && lineText->text != showing_) lineText->text = showing_;
+    const bool on = !showing_.empty() && !Held();
+    if (line && line->activeSelf() != on) line->SetActive(on);
+}
 
 bool FirstBattleTeacher::Seen(const Lesson& l) const {
     const Settings* s = engine().settings();
@@ -50,6 +132,7 @@ void FirstBattleTeacher::Start() {
     if (pointer) pointer->SetActive(false);
     if (line) line->SetActive(false);
     if (starsLine) starsLine->SetActive(false);
+    if (heartsLine) heartsLine->SetActive(false);
     pointerDone_ = Seen(kPairPointer);
 }
 
@@ -106,11 +189,14 @@ Component::FrameWork FirstBattleTeacher::QuietFrameWork() const {
     for (const Ref<GameObject>* icon : {&gc->poisonIcon, &gc->bleedingIcon, &gc->witheringIcon, &gc->enemyPoisonIcon,
                                         &gc->enemyBleedingIcon, &gc->enemyWitheringIcon})
         if (due(Shown(*icon), kStatus)) return FrameWork::Acts;
+    if (due(WildCardUp(*gc), kWildCard)) return FrameWork::Acts;
     if (Shown(gc->winPopup) && starsLine && !starsLine->activeSelf() && !Seen(kStars)) return FrameWork::Acts;
-    if (!queue_.empty() && (showing_.empty() || shownFor_ + engine().time().deltaTime >= kLineSeconds))
-        return FrameWork::Acts;
-    if (!showing_.empty() && shownFor_ + engine().time().deltaTime >= kLineSeconds) return FrameWork::Acts;
-    if ((lineText && lineText->text != showing_) || (line && line->activeSelf() == showing_.empty()))
+    if (heartsLine && !heartsLine->activeSelf() && !Seen(kHearts) && HeartsShown(*gc)) return FrameWork::Acts;
+    const bool held = Held();
+    const bool ends = !showing_.empty() && !held && shownFor_ + engine().time().deltaTime >= showFor_;
+    if (!queue_.empty() && (showing_.empty() || ends)) return FrameWork::Acts;
+    if (ends) return FrameWork::Acts;
+    if ((lineText && lineText->text != showing_) || (line && line->activeSelf() != (!showing_.empty() && !held)))
         return FrameWork::Acts;
     return showing_.empty() ? FrameWork::IdleUntilEvent : FrameWork::Animates;
 }
@@ -145,23 +231,29 @@ void FirstBattleTeacher::Update() {
     for (const Ref<GameObject>* icon : {&gc->poisonIcon, &gc->bleedingIcon, &gc->witheringIcon, &gc->enemyPoisonIcon,
                                         &gc->enemyBleedingIcon, &gc->enemyWitheringIcon})
         if (Shown(*icon)) Teach(kStatus);
+    if (WildCardUp(*gc)) Teach(kWildCard);
     if (Shown(gc->winPopup) && starsLine && !starsLine->activeSelf() && !Seen(kStars)) {
         Mark(kStars);
         starsLine->SetActive(true);
     }
+    if (heartsLine && !heartsLine->activeSelf() && !Seen(kHearts) && HeartsShown(*gc)) {
+        Mark(kHearts);
+        heartsLine->SetActive(true);
+    }
 
-    // The line on show, then the next.
-    if (!showing_.empty()) {
+    // The line on show, then the next; the boss banner holds the strip (and the clock).
+    if (!showing_.empty() && !Held()) {
         shownFor_ += engine().time().deltaTime;
-        if (shownFor_ >= kLineSeconds) showing_.clear();
+        if (shownFor_ >= showFor_) showing_.clear();
     }
     if (showing_.empty() && !queue_.empty()) {
         showing_ = queue_.front();
         queue_.pop_front();
         shownFor_ = 0.0f;
+        showFor_ = kLineSeconds;
+        answering_ = false;
     }
-    if (lineText && lineText->text != showing_) lineText->text = showing_;
-    if (line && line->activeSelf() == showing_.empty()) line->SetActive(!showing_.empty());
+    ShowLine();
 }
 
 }  // namespace lumora

@@ -97,6 +97,8 @@ public:
     Sprite levelCompleteSprite;       // (scene)
     Ref<Image> levelCompleteImage;    // (scene)
     Ref<Text> levelCompletText;       // (scene)
+    // (scene) the "Win" label's colour once the bar is full: light, as it stands on the night sky.
+    Color levelCompleteTextColor = Color::Hex(0xFFD86A);
     Ref<Slider> playerHPSlider;       // (scene)
     Ref<Slider> monsterHPSlider;      // (scene)
     Ref<Text> checkerText;   // (scene) reveal power-up
@@ -179,6 +181,7 @@ public:
     Ref<Slider> soundEffectSlider;  // (scene)
     Ref<GameObject> giveUpPanel;        // (scene)
     Ref<GameObject> restartLevelPanel;  // (scene)
+    Ref<GameObject> leaveLevelPanel;    // (scene) asks before the pause popup's way to level select
 
     // ---- Properties (setters update the screen) ----
     int hp() const { return _hp; }
@@ -197,6 +200,9 @@ public:
     bool battleWon() const { return battleWon_; }
     bool battleLost() const { return lossCause_ != LossCause::None; }
     LossCause lossCause() const { return lossCause_; }
+    // Whether leaving now throws away a battle that could still go on: one in play, or one lost
+    // with its continue still on offer. Every way out asks first then, and none asks otherwise.
+    bool LeavingLosesProgress() const { return !battleWon_ && (!battleLost() || !continueUsed); }
     // Seconds the level timer showed last (it keeps its value once the timer stops).
     int timeLeft() const { return timeLeft_; }
     // A Turns level whose turns are used up: turnsLeft 0 or less (a kill on the last turn can

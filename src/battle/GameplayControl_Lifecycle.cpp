@@ -171,7 +171,7 @@ Routine GameplayControl::LevelSliderUpdate() {
         s->SetValue(s->value() + 0.02f);
         if (s->value() == s->maxValue()) {
             if (Image* img = levelCompleteImage.get()) img->sprite = levelCompleteSprite;
-            if (Text* t = levelCompletText.get()) t->color = Color::Black();
+            if (Text* t = levelCompletText.get()) t->color = levelCompleteTextColor;
         }
         co_await WaitSeconds(0.01f);
     }

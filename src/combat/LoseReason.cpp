@@ -37,11 +37,13 @@ void LoseReason::OnGUI() {
 void LoseReason::Arrange() {
     const bool offer = continueGO && continueGO->activeSelf();
     // Without the offer the panel closes up round the title, the reason and the two buttons.
-    if (GameObject* p = panel.get()) p->transform.size.y = offer ? 1020.0f : 540.0f;
-    PlaceY(title, offer ? 400.0f : 170.0f);
-    if (Text* t = reasonText.get()) t->gameObject()->transform.localPosition.y = offer ? 305.0f : 75.0f;
-    PlaceY(restartButton, offer ? -300.0f : -170.0f);
-    PlaceY(giveUpButton, offer ? -300.0f : -170.0f);
+    // The two rows of buttons (continue, then the ways out) stand close together.
+    if (GameObject* p = panel.get()) p->transform.size.y = offer ? 900.0f : 540.0f;
+    PlaceY(title, offer ? 340.0f : 170.0f);
+    if (Text* t = reasonText.get()) t->gameObject()->transform.localPosition.y = offer ? 245.0f : 75.0f;
+    PlaceY(continueGO, 0.0f);
+    PlaceY(restartButton, offer ? -270.0f : -170.0f);
+    PlaceY(giveUpButton, offer ? -270.0f : -170.0f);
 }
 
 }  // namespace lumora

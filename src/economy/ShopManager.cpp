@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "data/GameManager.h"
 #include "platform/core/DateTimeText.h"
@@ -167,18 +168,20 @@ void ShopManager::OfferTimer() {
     GameManager::SaveGameData();
 }
 
-void ShopManager::OpenGold() {
-    if (GameObject* o = goldTab.get()) o->SetActive(true);
-    if (GameObject* o = goldLine.get()) o->SetActive(true);
-    if (GameObject* o = gemTab.get()) o->SetActive(false);
-    if (GameObject* o = gemLine.get()) o->SetActive(false);
-}
+void ShopManager::OpenGold() { ShowTab(true); }
 
-void ShopManager::OpenGem() {
-    if (GameObject* o = goldTab.get()) o->SetActive(false);
-    if (GameObject* o = goldLine.get()) o->SetActive(false);
-    if (GameObject* o = gemTab.get()) o->SetActive(true);
-    if (GameObject* o = gemLine.get()) o->SetActive(true);
+void ShopManager::OpenGem() { ShowTab(false); }
+
+void ShopManager::ShowTab(bool gold) {
+    if (GameObject* o = goldTab.get()) o->SetActive(gold);
+    if (GameObject* o = goldLine.get()) o->SetActive(gold);
+    if (GameObject* o = gemTab.get()) o->SetActive(!gold);
+    if (GameObject* o = gemLine.get()) o->SetActive(!gold);
+    for (auto [button, open] : {std::pair{goldTabButton.get(), gold}, std::pair{gemTabButton.get(), !gold}})
+        if (button) {
+            button->selected = open;
+            button->interactable = !open;
+        }
 }
 
 }  // namespace lumora

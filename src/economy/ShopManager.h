@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace lumora {
@@ -39,8 +40,10 @@ public:
     Ref<Text> superOfferText, offerCoinsText, offerGemsText;
     Ref<Text> offerBoardCheckerText, offerFindNextCardText, offerFullHealText, offerInstantKillText;
 
-    // (scene) tabs
+    // (scene) tabs: the pages, the lines under their buttons and the buttons, the open one
+    // drawn selected (and not pressable) like every open tab of the game
     Ref<GameObject> goldTab, goldLine, gemTab, gemLine;
+    Ref<Button> goldTabButton, gemTabButton;
 
     // Created: becomes the instance and fills the pack texts. Shown: the offer timer.
     void Awake() override;
@@ -72,6 +75,7 @@ public:
     int64_t openTime() const { return openTime_; }
 
 private:
+    void ShowTab(bool gold);
     void FillPackTexts();
     void OfferTimer();
     void ShowOffer(const Offers& offer, bool grouped);

@@ -70,10 +70,14 @@ public:
 
 private:
     int currentShopWeapon = 0;
+    std::string boughtWeapon_;  // path name of the weapon on show if it was just bought
 
 public:
     Ref<Text> weaponCoinCostText, weaponGemCostText;
     Ref<Button> buyButtonCoin2, buyButtonGem2;
+    // (scene) offered in the gem button's place once a weapon is bought: wears it at once.
+    Ref<Button> equipWeaponButton;
+    Ref<Text> equipWeaponText;
     Ref<Button> warriorBtn, archerBtn, axemanBtn;
     Ref<Text> customSheild, customDefence, customAttack, customStatus;
     Ref<Button> saveButton;
@@ -88,6 +92,8 @@ public:
     static constexpr const char* kPurchased = "Purchased";
     static constexpr const char* kSave = "Save";
     static constexpr const char* kUnavailable = "Outfit Unavailable";
+    static constexpr const char* kEquip = "Equip";
+    static constexpr const char* kEquipped = "Equipped";
 
     void Awake() override;
     void OnDestroy() override;
@@ -117,6 +123,9 @@ public:
     void ChangeNextWeapon_Shop();
     void ChangePrevWeapon_Shop();
     void BuyWeapon(int btn);
+    // The weapon just bought goes into its hero's hand and record; the offer stands until the
+    // shop shows another weapon.
+    void EquipBoughtWeapon();
 
     int selectedOutfit() const { return currentSelectedOutfit; }
     int selectedHair() const { return currentSelectedHair; }
@@ -142,6 +151,7 @@ private:
         const char* text;
         Color color;
     };
+    void ShowEquipOffer();
     // Status word as hero selection / opening a shop tab shows it.
     Status StatusOnSelect(const WeaponData& w) const;
     // Status word as paging the customization's weapons shows it.

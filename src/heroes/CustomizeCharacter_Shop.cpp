@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "economy/HeroTab.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "heroes/CustomizeCharacter.h"
 #include "platform/core/Format.h"
@@ -13,9 +14,11 @@ namespace lumora {
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
 }
+
+void Show(const Ref<GameObject>& object, bool shown) { Show(object.get(), shown); }
 
 void SetText(const Ref<Text>& label, const std::string& value) {
     if (Text* t = label.get()) t->text = value;
@@ -189,6 +192,8 @@ void CustomizeCharacter::SelectWeaponTab(CharacterType type, const Ref<Button>& 
 }
 
 void CustomizeCharacter::ShowShopWeapon(const std::vector<WeaponData*>& locked, bool paging) {
+    boughtWeapon_.clear();
+    ShowEquipOffer();
     if (currentShopWeapon < 0 || currentShopWeapon >= static_cast<int>(locked.size())) {
         SetText(weaponNameText2, kAllOwned);
         SetText(attackText, "");
@@ -249,6 +254,33 @@ void CustomizeCharacter::BuyWeapon(int btn) {
     locked->erase(locked->begin() + pos);
     GameManager::SaveGameData();
     GameManager::SaveWeaponData();
+    boughtWeapon_ = item->pathName;
+    ShowEquipOffer();
+}
+
+void CustomizeCharacter::ShowEquipOffer() {
+    const CharacterInEditor* figure = characterManager.get();
+    const CharacterData* record = figure ? CharacterInEditor::RecordOf(figure->characterType) : nullptr;
+    const bool offered = !boughtWeapon_.empty() && record;
+    Show(equipWeaponButton ? equipWeaponButton->gameObject() : nullptr, offered);
+    Show(buyButtonGem2 ? buyButtonGem2->gameObject() : nullptr, !offered);
+    if (!offered) return;
+    const bool worn = record->weapon == boughtWeapon_;
+    SetInteractable(equipWeaponButton, !worn);
+    SetText(equipWeaponText, worn ? kEquipped : kEquip);
+}
+
+void CustomizeCharacter::EquipBoughtWeapon() {
+    CharacterInEditor* figure = characterManager.get();
+    CharacterManagerMaster* inv = CharacterManagerMaster::instance.get();
+    CharacterData* record = figure ? CharacterInEditor::RecordOf(figure->characterType) : nullptr;
+    if (!record || !inv || boughtWeapon_.empty()) return;
+    record->weapon = boughtWeapon_;
+    for (const Ref<CharacterInEditor>& ref : inv->allCharacters)
+        if (CharacterInEditor* f = ref.get(); f && f->characterType == figure->characterType) f->SetWeapon();
+    GameManager::SaveCharacterData();
+    if (HeroTab* tab = HeroTab::instance.get()) tab->UpdateText();
+    ShowEquipOffer();
 }
 
 }  // namespace lumora

@@ -3,6 +3,8 @@
 #include "battle/Card.h"
 #include "battle/CardDamage.h"
 #include "battle/CardFeel.h"
+#include "battle/CardTier.h"
+#include "battle/FirstBattleTeacher.h"
 #include "battle/FxSprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
@@ -20,6 +22,31 @@ Image* Picture(GameObject* parent, const char* name, Vec2 pos, Vec2 size, Sprite
     img->sprite = std::move(sprite);
     img->color = color;
     return img;
+}
+
+// The two plates of a hero card's bottom strip (card units, centre origin, y up): 70 units tall,
+// 50 on the canvas at the board's scale, their figures 78 units (56 on the canvas, digits about
+// 33 tall: 12 px on a phone 390 px wide).
+constexpr float kPlateX = 44.0f, kPlateY = -82.0f;
+constexpr Vec2 kPlateSize{84.0f, 70.0f};
+constexpr float kPlateFigureSize = 78.0f;
+
+GameObject* Plate(GameObject* face, const char* name, float x, Sprite sprite) {
+    GameObject* plate = Picture(face, name, {x, kPlateY}, kPlateSize, std::move(sprite))->gameObject();
+    plate->SetActive(false);
+    return plate;
+}
+
+// The figure on a plate: its box is taller than the plate so the text is never shrunk to fit.
+Text* PlateFigure(GameObject* plate, const char* name, Color color) {
+    GameObject* o = plate->CreateChild(name);
+    o->transform.size = {kPlateSize.x, kPlateFigureSize * 1.4f};
+    Text* t = o->AddComponent<Text>();
+    t->fontSize = kPlateFigureSize;
+    t->font = FontFace::Display;
+    t->color = color;
+    t->outline = true;
+    return t;
 }
 
 GameObject* BuildCard(Engine& engine, GameObject* parent) {
@@ -41,6 +68,10 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
         const bool wasDown = self->faceType() == CardFaceType::FACE_DOWN;
         self->CardSelected();
         if (feel) feel->Tapped(wasDown);
+        // A frozen card says for how long, in words: the ice alone does not.
+        if (FirstBattleTeacher* teacher = FirstBattleTeacher::instance.get();
+            teacher && wasDown && self->faceType() == CardFaceType::FACE_DOWN)
+            teacher->CardStayedDown(*self);
     });
 
     card->notActiveCard = Picture(root, "Back", {0, 0}, full, {"Cards/Back", 0})->gameObject();
@@ -51,18 +82,16 @@ GameObject* BuildCard(Engine& engine, GameObject* parent) {
     card->currentIcon = Picture(face, "Icon", {0, 0}, full, {});
     card->currentIcon2 = Picture(face, "Icon2", {-62, 86}, {42, 56}, {});
     card->activeBackgroundSprite = Picture(face, "Background", {0, 0}, full, {}, Color::Clear());
-    // The pair's damage in the top corner, read from the card as it changes.
+    // The bottom strip of a hero card: which of its hero's cards it is, and the pair's damage,
+    // each on a plate large enough to read on a phone.
+    CardTier* tier = face->AddComponent<CardTier>();
+    tier->card = self;
+    tier->plate = Plate(face, "TierPlate", -kPlateX, {"UI/Plate", 0});
+    tier->numeral = PlateFigure(tier->plate.get(), "Numeral", Color::Hex(0xF4EEDC));
     CardDamage* damage = face->AddComponent<CardDamage>();
     damage->card = self;
-    GameObject* plate = Picture(face, "DamagePlate", {58, 90}, {54, 50}, {"UI/PanelDark", 0})->gameObject();
-    damage->plate = plate;
-    Text* number = plate->AddComponent<Text>();
-    number->fontSize = 40.0f;
-    number->font = FontFace::Display;
-    number->color = Color::Hex(0xFFE08A);
-    number->outline = true;
-    damage->number = number;
-    plate->SetActive(false);
+    damage->plate = Plate(face, "DamagePlate", kPlateX, {"UI/PanelDark", 0});
+    damage->number = PlateFigure(damage->plate.get(), "Number", Color::Hex(0xFFE08A));
     face->SetActive(false);
 
     GameObject* ice = Picture(root, "Ice", {0, 0}, full, {"Cards/Ice", 0})->gameObject();

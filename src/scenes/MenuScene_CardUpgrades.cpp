@@ -12,7 +12,8 @@ namespace {
 const Color kInk = Color::Hex(0x3A2A1A);
 const Color kGold = Color::Hex(0xE8B13A);
 
-// Panel order on screen: the warrior's, archer's and axeman's cards, then the party cards.
+// Panel order on screen, a row each: the warrior's, archer's and axeman's cards, then the party
+// cards.
 constexpr const char* kPanels[] = {"WARRIOR1", "WARRIOR2", "WARRIOR3", "ARCHER1",   "ARCHER2", "ARCHER3",
                                    "MAGE1",    "MAGE2",    "MAGE3",    "ALLATTACK", "SHEILD",  "HP"};
 
@@ -25,9 +26,9 @@ Text* Ink(Text* t) {
 // A price button: currency icon and price label.
 Button* PriceButton(GameObject* cell, const std::string& name, Vec2 pos, const char* sheet, const char* icon,
                     Ref<Text>& price, std::function<void()> onClick) {
-    Button* b = ui::MakeButton(cell, name, pos, {236, 120}, "", std::move(onClick), {sheet, 0});
-    ui::MakeImage(b->gameObject(), "Icon", {-78, 0}, {64, 64}, {icon, 0});
-    price = ui::MakeText(b->gameObject(), "Price", {30, 0}, {160, 64}, "", 40.0f);
+    Button* b = ui::MakeButton(cell, name, pos, {155, 120}, "", std::move(onClick), {sheet, 0});
+    ui::MakeImage(b->gameObject(), "Icon", {-46, 0}, {46, 46}, {icon, 0});
+    price = ui::MakeText(b->gameObject(), "Price", {22, 0}, {100, 60}, "", 40.0f);
     return b;
 }
 
@@ -44,28 +45,31 @@ GameObject* BuildCardUpgradePanel(Engine& /*engine*/, GameObject* parent, const 
     ui::MakeImage(wallet->gameObject(), "GemIcon", {110, 0}, {64, 64}, {"Icons/Gem", 0});
     wallet->gemsText = Ink(ui::MakeText(wallet->gameObject(), "Gems", {270, 0}, {220, 64}, "", 46.0f));
 
+    // Three cells a row, one row a hero. In each: the name, the card as large as the board deals
+    // it, what a pair of it does now (the figure that counts: the card's numeral says only which
+    // of the hero's cards it is), its level and the two prices.
     for (int i = 0; i < 12; ++i) {
-        const Vec2 pos{(i % 2 == 0) ? -257.0f : 257.0f, 625.0f - 235.0f * static_cast<float>(i / 2)};
+        const Vec2 pos{-340.0f + 340.0f * static_cast<float>(i % 3), 555.0f - 360.0f * static_cast<float>(i / 3)};
         GameObject* cell =
-            ui::MakeImage(popup, std::string("Card_") + kPanels[i], pos, {500, 228}, {"UI/PanelDark", 0})->gameObject();
+            ui::MakeImage(popup, std::string("Card_") + kPanels[i], pos, {330, 356}, {"UI/PanelDark", 0})->gameObject();
         auto* up = cell->AddComponent<CardUpgrade>();
         up->cardName = kPanels[i];
-        // The card as the board shows it, beside its name: "Claymore" or "Quiver" alone says
-        // little about which pair it is.
-        const std::string face = std::string(kPanels[i]) == "SHEILD" ? "SHIELD" : kPanels[i];
-        Image* picture = ui::MakeImage(cell, "Picture", {-212, 72}, {54, 72}, {"Cards/" + face, 0});
-        picture->preserveAspect = true;
-        Text* cardTitle = ui::MakeText(cell, "Name", {30, 75}, {400, 54}, "", 42.0f, kGold);
+        Text* cardTitle = ui::MakeText(cell, "Name", {0, 145}, {310, 50}, "", 40.0f, kGold);
         cardTitle->font = FontFace::Display;
         up->cardNameText = cardTitle;
-        up->cardLevelText = ui::MakeText(cell, "Level", {-120, 25}, {220, 44}, "", 36.0f);
-        up->cardAttackText = ui::MakeText(cell, "Value", {115, 25}, {230, 44}, "", 36.0f);
+        const std::string face = std::string(kPanels[i]) == "SHEILD" ? "SHIELD" : kPanels[i];
+        Image* picture = ui::MakeImage(cell, "Picture", {-82, 32}, {130, 173}, {"Cards/" + face, 0});
+        picture->preserveAspect = true;
+        Text* value = ui::MakeText(cell, "Value", {78, 52}, {160, 80}, "", 50.0f);
+        value->font = FontFace::Display;
+        up->cardAttackText = value;
+        up->cardLevelText = ui::MakeText(cell, "Level", {78, -8}, {160, 44}, "", 36.0f);
         Ref<CardUpgrade> ref(up);
-        up->coinBtn = PriceButton(cell, "CoinButton", {-122, -52}, "UI/Button", "Icons/Coin", up->cardCoinCostText,
+        up->coinBtn = PriceButton(cell, "CoinButton", {-80, -116}, "UI/Button", "Icons/Coin", up->cardCoinCostText,
                                   [ref] {
                                       if (ref) ref->UgradeCard(true);
                                   });
-        up->gemBtn = PriceButton(cell, "GemButton", {122, -52}, "UI/ButtonGreen", "Icons/Gem", up->cardGemCostText,
+        up->gemBtn = PriceButton(cell, "GemButton", {80, -116}, "UI/ButtonGreen", "Icons/Gem", up->cardGemCostText,
                                  [ref] {
                                      if (ref) ref->UgradeCard(false);
                                  });

@@ -83,7 +83,9 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
 
     GameObject* outfits = ui::Node(customizePanel, "OutfitShopPanel", {0, 0});
     Header(outfits, "Outfit Shop", self, true);
-    cc.warriorGO_Shop = CharacterInEditorFigure::Build(outfits, "WarriorShop", CharacterType::Warrior, {0, 250}, 1.5f)->gameObject();
+    // No hero tabs here: the outfits are the party's, not one hero's.
+    Caption(outfits, "SharedNote", {0, 505}, {900, 50}, "Every outfit fits all three heroes, one at a time", 38.0f);
+    cc.warriorGO_Shop = CharacterInEditorFigure::Build(outfits, "WarriorShop", CharacterType::Warrior, {0, 228}, 1.5f)->gameObject();
     Pagers(outfits, "Outfit", [self] { if (self) self->ChangePrevOutfit_Shop(); },
            [self] { if (self) self->ChangeNextOutfit_Shop(); }, cc.outfitNameText2);
     cc.defenceText = StatBox(outfits, "Defence", "Defence", -200, -230);
@@ -118,6 +120,12 @@ void BuildEquipmentShopPanels(CustomizeCharacter& cc, GameObject* customizePanel
                                   cc.weaponCoinCostText);
     cc.buyButtonGem2 = BuyButton(weapons, "BuyWeaponGem", 240, "Icons/Gem", [self] { if (self) self->BuyWeapon(1); },
                                  cc.weaponGemCostText);
+    // In the gem button's place once a weapon is bought.
+    Button* equip = ui::MakeButton(weapons, "EquipWeaponButton", {240, -440}, {440, 150}, CustomizeCharacter::kEquip,
+                                   [self] { if (self) self->EquipBoughtWeapon(); }, {"UI/Button", 0});
+    cc.equipWeaponButton = equip;
+    cc.equipWeaponText = equip->gameObject()->FindChild("Label")->GetComponent<Text>();
+    equip->gameObject()->SetActive(false);
     Wallet(weapons);
     Close(weapons, self);
     weapons->SetActive(false);

@@ -4,24 +4,13 @@
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Resources.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VolumeControls.h"
 
 namespace lumora {
 
 namespace {
 
 const Color kInk = Color::Hex(0x3A2A1A);
-
-Slider* VolumeRow(GameObject* panel, const std::string& name, const std::string& caption, const char* icon, float y,
-                  Color fill) {
-    ui::MakeImage(panel, name + "Icon", {-340, y - 80}, {90, 90}, {icon, 0});
-    Text* t = ui::MakeText(panel, name + "Caption", {0, y}, {700, 60}, caption, 46.0f, kInk);
-    t->outline = false;
-    Slider* s = ui::MakeSlider(panel, name, {50, y - 80}, {600, 120}, fill);
-    s->interactable = true;
-    s->SetMinValue(0.0f);
-    s->SetMaxValue(1.0f);
-    return s;
-}
 
 }  // namespace
 
@@ -39,12 +28,11 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     }
     settings->settingsPanel = panel;
 
-    Slider* music = VolumeRow(panel, "MusicVolSlider", "Music", "Icons/Music", 420, Color::Hex(0xE8B13A));
-    music->onValueChanged = [self](float v) { if (self) self->SetMusicLevel(v); };
-    settings->musicVolSlider = music;
-    Slider* effects = VolumeRow(panel, "SoundEffectSlider", "Sound Effects", "Icons/Sound", 170, Color::Hex(0x2E86DE));
-    effects->onValueChanged = [self](float v) { if (self) self->SetSoundEffectLevel(v); };
-    settings->soundEffectSlider = effects;
+    const VolumeControls volume = VolumeControls::Build(
+        panel, 420, [self](float v) { if (self) self->SetMusicLevel(v); },
+        [self](float v) { if (self) self->SetSoundEffectLevel(v); });
+    settings->musicVolSlider = volume.music;
+    settings->soundEffectSlider = volume.sound;
 
     ui::MakeButton(panel, "RateUsButton", {0, -120}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
                    {"UI/ButtonGreen", 0});

@@ -85,10 +85,10 @@ GameObject* BuildShopPanel(Engine& engine, GameObject* parent, const std::string
     wallet->gemsText = Ink(ui::MakeText(wallet->gameObject(), "Gems", {270, 0}, {220, 70}, "", 50.0f));
 
     // Tabs.
-    ui::MakeButton(popup, "CoinsTabButton", {-225, 560}, {430, 120}, "Coins", [shopRef] {
+    shop->goldTabButton = ui::MakeButton(popup, "CoinsTabButton", {-225, 560}, {430, 120}, "Coins", [shopRef] {
         if (shopRef) shopRef->OpenGold();
     });
-    ui::MakeButton(popup, "GemsTabButton", {225, 560}, {430, 120}, "Gems", [shopRef] {
+    shop->gemTabButton = ui::MakeButton(popup, "GemsTabButton", {225, 560}, {430, 120}, "Gems", [shopRef] {
         if (shopRef) shopRef->OpenGem();
     }, {"UI/ButtonGreen", 0});
     shop->goldLine = ui::MakeImage(popup, "GoldLine", {-225, 488}, {430, 12}, {}, kGold)->gameObject();
@@ -117,8 +117,7 @@ GameObject* BuildShopPanel(Engine& engine, GameObject* parent, const std::string
                        if (iapRef) iapRef->BuyGem(n);
                    });
     }
-    gemTab->SetActive(false);
-    shop->gemLine->SetActive(false);
+    shop->OpenGold();
 
     // The timed offer.
     GameObject* offer = ui::MakeImage(popup, "Offer", {0, -360}, {940, 540}, {"UI/PanelDark", 0})->gameObject();

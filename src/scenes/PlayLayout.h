@@ -6,8 +6,10 @@ namespace lumora::play_layout {
 // Everything stays inside a 48-unit safe margin: x from -492 to 492, y from -912 to 912.
 //
 //   912  top row: pause, level caption, mode panel
-//   716  level progress: beaten / all, bar, chest
+//   740  level progress: beaten / all, bar, chest
+//   662  the notice strip: lesson lines, answers to taps and the boss banner, over no figure
 //   ...  battle band: heroes on the left, the monster on the right, standing on kGroundY
+//        (their tops at about 620)
 //   262  hit-point bars (party with its shield, monster with its turn counter)
 //   180  status icons (party under its bar, monster under its bar)
 //    70  power-up buttons
@@ -18,7 +20,10 @@ inline constexpr float kSafeWidth = 984.0f;
 inline constexpr float kSafeBottom = -912.0f;
 
 inline constexpr float kTopRowY = 852.0f;
-inline constexpr float kProgressRowY = 716.0f;
+inline constexpr float kProgressRowY = 740.0f;
+inline constexpr float kProgressRowHeight = 72.0f;
+inline constexpr float kNoticeY = 662.0f;
+inline constexpr float kNoticeHeight = 76.0f;
 inline constexpr float kGroundY = 300.0f;  // where the combatants' feet stand
 inline constexpr float kBarsY = 262.0f;
 inline constexpr float kStatusY = 180.0f;

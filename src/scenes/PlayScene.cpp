@@ -9,6 +9,7 @@
 #include "frontend/LevelManager.h"
 #include "platform/io/Resources.h"
 #include "scenes/PersistentHolders.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/UiBuild.h"
 
 namespace lumora {
@@ -49,20 +50,27 @@ void PlayScene::Build(Engine& engine) {
         feel->control = Ref<GameplayControl>(&gc);
         feel->party = canvas->FindChild("Party");
     }
-    // The first battles' lessons: a pointer over the board and a line over the battle band.
+    // The first battles' lessons and the answers to taps that do nothing: a pointer over the
+    // board and a line in the notice strip above the figures.
     GameObject* teaching = ui::Node(canvas, "Teaching", {0, 0}, {0, 0});
     FirstBattleTeacher* teacher = engine.CreateObject("FirstBattleTeacher")->AddComponent<FirstBattleTeacher>();
     teacher->control = Ref<GameplayControl>(&gc);
     teacher->pointer = ui::MakeImage(teaching, "PairPointer", {0, 0}, {120, 120}, {"Fx/Pointer", 0})->gameObject();
-    GameObject* line = ui::MakeImage(teaching, "TeachingLine", {0, 600}, {980, 110}, {"UI/PanelDark", 0})->gameObject();
+    GameObject* line = ui::MakeImage(teaching, "TeachingLine", {0, play_layout::kNoticeY},
+                                     {play_layout::kSafeWidth, play_layout::kNoticeHeight}, {"UI/PanelDark", 0})
+                           ->gameObject();
     teacher->line = line;
-    teacher->lineText = ui::MakeText(line, "Text", {0, 0}, {940, 96}, "", 38.0f, Color::Hex(0xFFF4D0));
+    teacher->lineText = ui::MakeText(line, "Text", {0, 0}, {play_layout::kSafeWidth - 40, play_layout::kNoticeHeight - 10},
+                                     "", 36.0f, Color::Hex(0xFFF4D0));
     BuildPopups(engine, canvas, gc);
     if (GameObject* win = gc.winPopup.get()) {
-        Text* stars = ui::MakeText(win, "StarsLine", {0, -330}, {860, 64}, FirstBattleTeacher::kStars.text, 38.0f,
-                                   Color::Hex(0x3A2A1A));
-        stars->outline = false;
-        teacher->starsLine = stars->gameObject();
+        auto lesson = [&](const char* name, float y, const FirstBattleTeacher::Lesson& l) {
+            Text* t = ui::MakeText(win, name, {0, y}, {860, 64}, l.text, 38.0f, Color::Hex(0x3A2A1A));
+            t->outline = false;
+            return t->gameObject();
+        };
+        teacher->starsLine = lesson("StarsLine", -330, FirstBattleTeacher::kStars);
+        teacher->heartsLine = lesson("HeartsLine", -410, FirstBattleTeacher::kHearts);
     }
     // Confirmations open over the pause popup; tutorials over the board.
     BuildPanels(engine, canvas, gc);

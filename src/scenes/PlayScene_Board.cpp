@@ -1,6 +1,7 @@
 // The board in the lower part of the screen, under the power-up row: its background, the five
 // card rows (the deal puts the cards in them, each row lays its cards out left to right), the
-// banner shown when the board runs out of cards, and the card templates the deal copies.
+// banner shown when the board runs out of cards (with why), and the card templates the deal copies.
+#include "battle/NoMoreMovesReason.h"
 #include "battle/RowLayout.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/PlayLayout.h"
@@ -35,9 +36,14 @@ void PlayScene::BuildBoard(Engine& engine, GameObject* canvas, GameplayControl& 
         *rows[r] = row;
     }
 
-    GameObject* banner = ui::Node(canvas, "NoMoreMovesText", {0, kBoardY}, {900, 200});
+    // The banner says why, on its second line: a board that stalls on frozen cards looks
+    // like one with moves left.
+    GameObject* banner = ui::Node(canvas, "NoMoreMovesText", {0, kBoardY}, {940, 250});
     banner->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
-    ui::MakeText(banner, "Text", {0, 0}, {840, 150}, "No more moves!", 80.0f)->font = FontFace::Display;
+    ui::MakeText(banner, "Text", {0, 40}, {860, 120}, "No more moves!", 80.0f)->font = FontFace::Display;
+    NoMoreMovesReason* reason = banner->AddComponent<NoMoreMovesReason>();
+    reason->control = Ref<GameplayControl>(&gc);
+    reason->reasonText = ui::MakeText(banner, "Reason", {0, -65}, {880, 60}, "", 40.0f, Color::Hex(0xFFF4D0));
     banner->SetActive(false);
     gc.noMoreMovesText = banner;
 }

@@ -1,5 +1,5 @@
 // The floating damage numbers: one reusable label per kind of loss, hidden until a value is
-// shown. The number components go on these objects (combatant effects); each object's child
+// shown, rising from just above the bar of the side that lost. The number components go on these objects (combatant effects); each object's child
 // "t" is its label.
 #include "combat/BleedLoseEffect.h"
 #include "combat/CritHpLoseEffect.h"
@@ -25,9 +25,13 @@ void PlayScene::BuildEffects(Engine& /*engine*/, GameObject* canvas, GameplayCon
         {"WitherLoseEffect", 0xB58CFF},      {"EnemyPoisonLoseEffect", 0x7CD04A},
         {"EnemyBleedLoseEffect", 0xE0464E},  {"EnemyWitherLoseEffect", 0xB58CFF},
     };
+    // A number's object is put on the hit-point text it rises from; its label starts just above
+    // the bar (half the bar's frame and half the label up), so no number is read over a bar.
+    constexpr float kLabelHeight = 90.0f;
+    constexpr float kOverTheBar = 32.0f + kLabelHeight / 2.0f + 6.0f;
     for (const auto& k : kinds) {
-        GameObject* o = ui::Node(layer, k.name, {0, 0}, {300, 90});
-        ui::MakeText(o, "t", {0, 0}, {300, 90}, "", 64.0f, Color::Hex(k.color));
+        GameObject* o = ui::Node(layer, k.name, {0, 0}, {300, kLabelHeight});
+        ui::MakeText(o, "t", {0, kOverTheBar}, {300, kLabelHeight}, "", 64.0f, Color::Hex(k.color));
         o->SetActive(false);
     }
     // The number components (each takes its look when it shows a value), wired to the controller.

@@ -1,6 +1,6 @@
 // The monster's side of the battle band: where monsters appear (standing on the ground line),
 // its hit-point bar and text, its turn counter at the bar's end, the icon naming its special
-// above that, and the boss banner.
+// above that, and the boss banner in the notice strip.
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
@@ -39,9 +39,11 @@ void PlayScene::BuildMonster(Engine& /*engine*/, GameObject* canvas, GameplayCon
     gc.enemyBleedIcon = icon("EnemyBleedIcon", "Icons/SpecialBleed");
     gc.enemyWitherIcon = icon("EnemyWitherIcon", "Icons/SpecialWither");
 
-    GameObject* boss = ui::Node(canvas, "BossBattle", {0, 480}, {900, 180});
+    // In the notice strip over the figures, never on them; the lesson lines wait under it.
+    GameObject* boss = ui::Node(canvas, "BossBattle", {0, kNoticeY}, {900, kNoticeHeight});
     boss->AddComponent<Image>()->sprite = {"UI/PanelDark", 0};
-    Text* bossText = ui::MakeText(boss, "BossText", {0, 0}, {860, 150}, "BOSS BATTLE", 96.0f, Color::Hex(0xFF6040));
+    Text* bossText = ui::MakeText(boss, "BossText", {0, 0}, {860, kNoticeHeight - 8}, "BOSS BATTLE", 64.0f,
+                                  Color::Hex(0xFF6040));
     bossText->font = FontFace::Display;
     boss->SetActive(false);
     gc.bossBattleGO = boss;

@@ -1,5 +1,6 @@
 // Panels over the battle: the special-skill tutorials and the intro (closing one lets game time
-// run again), and the give-up and restart confirmations of the pause screen.
+// run again), and the questions before leaving a battle (give up, restart, level select).
+#include "battle/LeaveQuestion.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
 
@@ -19,12 +20,20 @@ GameObject* Tutorial(GameObject* canvas, Ref<GameplayControl> ctl, const char* n
     return panel;
 }
 
-GameObject* Confirm(GameObject* canvas, const char* name, const std::string& question, std::function<void()> yes) {
-    GameObject* panel = ui::MakePopup(canvas, name, {800, 500}, question);
-    Ref<GameObject> self(panel);
-    ui::MakeButton(panel, "YesButton", {-190, -120}, {320, 120}, "Yes", std::move(yes), {"UI/ButtonRed", 0});
-    ui::MakeButton(panel, "NoButton", {190, -120}, {320, 120}, "No", [self] {
-        if (self) self->SetActive(false);
+GameObject* Confirm(GameObject* canvas, Ref<GameplayControl> ctl, const char* name, const std::string& question,
+                    std::function<void()> yes) {
+    GameObject* panel = ui::MakePopup(canvas, name, {860, 560}, "");
+    Text* q = ui::MakeText(panel, "Title", {0, 100}, {780, 200}, question, 52.0f, Color::Hex(0x3A2A1A));
+    q->outline = false;
+    LeaveQuestion* question_ = panel->AddComponent<LeaveQuestion>();
+    question_->control = ctl;
+    question_->onYes = std::move(yes);
+    Ref<LeaveQuestion> self(question_);
+    ui::MakeButton(panel, "YesButton", {-200, -140}, {340, 130}, "Yes", [self] {
+        if (self) self->Yes();
+    }, {"UI/ButtonRed", 0});
+    ui::MakeButton(panel, "NoButton", {200, -140}, {340, 130}, "No", [self] {
+        if (self) self->No();
     }, {"UI/ButtonGreen", 0});
     return panel;
 }
@@ -41,12 +50,14 @@ void PlayScene::BuildPanels(Engine& /*engine*/, GameObject* canvas, GameplayCont
     gc.witherTut = Tutorial(canvas, ctl, "WitherTut", "This monster withers your party.\nIt hurts every turn.");
     gc.introGO = Tutorial(canvas, ctl, "IntroGO",
                           "Turn two cards.\nA pair makes your heroes act.\nA miss brings the monster closer.");
-    gc.giveUpPanel = Confirm(canvas, "GiveUpPanel", "Give up this battle?", [ctl] {
+    // Every way out of a battle that could still go on asks alike (LeaveQuestion).
+    gc.giveUpPanel = Confirm(canvas, ctl, "GiveUpPanel", "Give up this battle?\nIts progress will be lost.", [ctl] {
         if (ctl) ctl->GiveUp(true);
     });
-    gc.restartLevelPanel = Confirm(canvas, "RestartLevelPanel", "Restart this level?", [ctl] {
+    gc.restartLevelPanel = Confirm(canvas, ctl, "RestartLevelPanel", "Restart this level?\nThis battle's progress will be lost.", [ctl] {
         if (ctl) ctl->ResetLevel(true);
     });
+    gc.leaveLevelPanel = Confirm(canvas, ctl, "LeaveLevelPanel", "Leave for level select?\nThis battle's progress will be lost.", {});
 }
 
 }  // namespace lumora

@@ -1,8 +1,10 @@
 // The win, lose and pause popups: their components, stars, reward boxes, video offers and
 // buttons, and the reward box template. Also the play scene's advertising control holder, so a
 // battle entered first (tests, the simulator) counts its results like one entered from the menu.
+#include <functional>
 #include <string>
 
+#include "battle/LeaveQuestion.h"
 #include "combat/LosePopupControl.h"
 #include "combat/LoseReason.h"
 #include "combat/PausePopupControl.h"
@@ -11,6 +13,7 @@
 #include "economy/AdsControl.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
+#include "scenes/VolumeControls.h"
 
 namespace lumora {
 
@@ -24,6 +27,18 @@ constexpr const char* kRewardItemTemplate = "WinRewardItem";
 constexpr float kBoxWidth = 210.0f;
 constexpr float kBoxHeight = 250.0f;
 constexpr float kBoxGap = 20.0f;
+
+// Takes a way out of the battle through its question panel, which asks only while leaving
+// would lose a battle that could still go on.
+void AskToLeave(const Ref<GameplayControl>& ctl, Ref<GameObject> GameplayControl::*panel, std::function<void()> leave) {
+    GameplayControl* c = ctl.get();
+    GameObject* p = c ? (c->*panel).get() : nullptr;
+    if (LeaveQuestion* q = p ? p->GetComponent<LeaveQuestion>() : nullptr) {
+        q->Ask(std::move(leave));
+        return;
+    }
+    if (leave) leave();
+}
 
 // Lays the reward boxes out in one centred row, in creation order, as they come and go.
 class RewardRowLayout final : public Component {
@@ -122,15 +137,15 @@ void BuildWinPopup(GameObject* canvas, GameplayControl& gc) {
 
 void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
     Ref<GameplayControl> ctl(&gc);
-    GameObject* lose = ui::MakePopup(canvas, "LosePopup", {960, 1020}, "");
+    GameObject* lose = ui::MakePopup(canvas, "LosePopup", {960, 900}, "");
     GameObject* panel = lose->FindChild("Panel");
     panel->GetComponent<Image>()->sprite = {"UI/PanelDark", 0};
     lose->AddComponent<LosePopupControl>();
     LoseReason* reason = lose->AddComponent<LoseReason>();
     reason->panel = panel;
-    reason->title = ui::MakeText(lose, "Title", {0, 400}, {880, 120}, "Defeated", 84.0f)->gameObject();
-    reason->reasonText = ui::MakeText(lose, "ReasonText", {0, 305}, {860, 64}, "", 44.0f, Color::Hex(0xFF9A7A));
-    GameObject* offer = ui::Node(lose, "ContinueGO", {0, 60}, {900, 420});
+    reason->title = ui::MakeText(lose, "Title", {0, 340}, {880, 120}, "Defeated", 84.0f)->gameObject();
+    reason->reasonText = ui::MakeText(lose, "ReasonText", {0, 245}, {860, 64}, "", 44.0f, Color::Hex(0xFF9A7A));
+    GameObject* offer = ui::Node(lose, "ContinueGO", {0, 0}, {900, 420});
     gc.continueText = ui::MakeText(offer, "ContinueText", {0, 120}, {860, 160}, "", 44.0f);
     Button* gems = ui::MakeButton(offer, "ContinueGemButton", {-225, -80}, {420, 140}, "Use 2", [ctl] {
         if (ctl) ctl->Continue_Gem();
@@ -143,12 +158,16 @@ void BuildLosePopup(GameObject* canvas, GameplayControl& gc) {
     });
     gc.continueGO = offer;
     reason->continueGO = offer;
-    reason->restartButton = ui::MakeButton(lose, "RestartButton", {-225, -300}, {420, 140}, "Restart", [ctl] {
-        if (ctl) ctl->ResetLevel(false);
+    // With the continue on offer the battle can still go on: both ways out ask first.
+    reason->restartButton = ui::MakeButton(lose, "RestartButton", {-225, -270}, {420, 140}, "Restart", [ctl] {
+        AskToLeave(ctl, &GameplayControl::restartLevelPanel, [ctl] {
+            if (ctl) ctl->ResetLevel(true);
+        });
     })->gameObject();
-    // The battle is lost already: giving up needs no confirmation here.
-    reason->giveUpButton = ui::MakeButton(lose, "GiveUpButton", {225, -300}, {420, 140}, "Give up", [ctl] {
-        if (ctl) ctl->GiveUp(true);
+    reason->giveUpButton = ui::MakeButton(lose, "GiveUpButton", {225, -270}, {420, 140}, "Give up", [ctl] {
+        AskToLeave(ctl, &GameplayControl::giveUpPanel, [ctl] {
+            if (ctl) ctl->GiveUp(true);
+        });
     }, {"UI/ButtonRed", 0})->gameObject();
     gc.losePopup = lose;
 }
@@ -162,50 +181,40 @@ void BuildPausePopup(GameObject* canvas, GameplayControl& gc) {
     gc.pauseLevelText = ui::MakeText(pause, "PauseLevelText", {0, 470}, {700, 80}, "Level", 56.0f, kInk);
     gc.pauseLevelText->outline = false;
 
-    ui::MakeImage(pause, "MusicIcon", {-340, 330}, {110, 110}, {"Icons/Music", 0});
-    Slider* music = ui::MakeSlider(pause, "MusicVolSlider", {70, 330}, {580, 64}, kGold);
-    music->interactable = true;
-    music->onValueChanged = [ctl](float v) {
-        if (!ctl) return;
-        ctl->SetMusicLevel(v);
-        ctl->SaveVolume();
-    };
-    gc.musicVolSlider = music;
-    ui::MakeImage(pause, "SoundIcon", {-340, 190}, {110, 110}, {"Icons/Sound", 0});
-    Slider* sound = ui::MakeSlider(pause, "SoundEffectSlider", {70, 190}, {580, 64}, kGold);
-    sound->interactable = true;
-    sound->onValueChanged = [ctl](float v) {
-        if (!ctl) return;
-        ctl->SetSoundEffectLevel(v);
-        ctl->SaveVolume();
-    };
-    gc.soundEffectSlider = sound;
-
-    // The sound button mutes both volumes, or brings them back to full; the sliders save.
-    Ref<Slider> musicRef(music), soundRef(sound);
-    Button* mute = ui::MakeButton(pause, "SoundButton", {0, 30}, {460, 130}, "Mute", {});
-    Ref<Text> muteLabel(mute->gameObject()->FindChild("Label")->GetComponent<Text>());
-    mute->AddListener([musicRef, soundRef, muteLabel] {
-        if (!musicRef || !soundRef) return;
-        const bool silent = musicRef->value() <= 0.0f && soundRef->value() <= 0.0f;
-        const float v = silent ? 1.0f : 0.0f;
-        musicRef->SetValue(v);
-        soundRef->SetValue(v);
-        if (muteLabel) muteLabel->text = silent ? "Mute" : "Sound on";
-    });
-    control->bSound = mute;
+    const VolumeControls volume = VolumeControls::Build(
+        pause, 330,
+        [ctl](float v) {
+            if (!ctl) return;
+            ctl->SetMusicLevel(v);
+            ctl->SaveVolume();
+        },
+        [ctl](float v) {
+            if (!ctl) return;
+            ctl->SetSoundEffectLevel(v);
+            ctl->SaveVolume();
+        });
+    gc.musicVolSlider = volume.music;
+    gc.soundEffectSlider = volume.sound;
+    control->bSound = volume.mute;
 
     ui::MakeButton(pause, "ContinueButton", {0, -150}, {560, 140}, "Continue", [popup] {
         if (popup) popup->Continue();
     }, {"UI/ButtonGreen", 0});
-    ui::MakeButton(pause, "ReplayButton", {0, -310}, {560, 140}, "Replay", [popup] {
-        if (popup) popup->Replay();
+    // The three ways out ask alike (a paused battle can still go on).
+    ui::MakeButton(pause, "ReplayButton", {0, -310}, {560, 140}, "Replay", [ctl, popup] {
+        AskToLeave(ctl, &GameplayControl::restartLevelPanel, [popup] {
+            if (popup) popup->Replay();
+        });
     });
-    ui::MakeButton(pause, "MenuButton", {-215, -490}, {400, 140}, "Levels", [popup] {
-        if (popup) popup->Menu();
+    ui::MakeButton(pause, "MenuButton", {-215, -490}, {400, 140}, "Levels", [ctl, popup] {
+        AskToLeave(ctl, &GameplayControl::leaveLevelPanel, [popup] {
+            if (popup) popup->Menu();
+        });
     });
     ui::MakeButton(pause, "GiveUpButton", {215, -490}, {400, 140}, "Give up", [ctl] {
-        if (ctl) ctl->GiveUp(false);
+        AskToLeave(ctl, &GameplayControl::giveUpPanel, [ctl] {
+            if (ctl) ctl->GiveUp(true);
+        });
     }, {"UI/ButtonRed", 0});
     gc.pausePopup = pause;
 }

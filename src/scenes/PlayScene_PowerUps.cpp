@@ -1,6 +1,9 @@
 // The four power-up buttons with their counts, between the battle band and the board, each
 // bound to its power-up on the controller; the count sits on a dark badge at the button's
 // lower right corner.
+#include "battle/Card.h"
+#include "battle/FirstBattleTeacher.h"
+#include "data/GameManager.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"
@@ -23,6 +26,17 @@ void PlayScene::BuildPowerUps(Engine& /*engine*/, GameObject* canvas, GameplayCo
     };
     make("CheckerBtn", -330, "Icons/Reveal", &GameplayControl::ClickRevealBoardPU, gc.checkerBtn, gc.checkerText);
     make("MatchBtn", -110, "Icons/NextCard", &GameplayControl::ClickSelectNextCard, gc.matchBtn, gc.matchText);
+    // The next card works on a card turned up: pressed without one, it says so (asked before the
+    // press, which may turn a card's partner and end the turn).
+    gc.matchBtn->RemoveAllListeners();
+    gc.matchBtn->AddListener([ctl] {
+        GameplayControl* c = ctl.get();
+        if (!c) return;
+        const bool waits = !c->choosingCard && GameManager::gameSaveData.match > 0;
+        c->ClickSelectNextCard();
+        if (FirstBattleTeacher* teacher = FirstBattleTeacher::instance.get(); teacher && waits)
+            teacher->NextCardWithoutACard();
+    });
     make("HealBtn", 110, "Icons/Potion", &GameplayControl::ApplyPotion, gc.healBtn, gc.healText);
     make("KillBtn", 330, "Icons/Kill", &GameplayControl::InstantKill, gc.killBtn, gc.killText);
 }

@@ -1,4 +1,4 @@
-// Top of the screen, inside the 48-unit safe margin (y 912 down to about 680): the pause button,
+// Top of the screen, inside the 48-unit safe margin (y 912 down to about 704): the pause button,
 // the level caption and the mode panel (time or turns left) on the first row; the monsters beaten
 // out of the level's count, the level progress bar with its marks and the end-of-level chest on
 // the second.
@@ -44,7 +44,7 @@ void PlayScene::BuildTopBar(Engine& /*engine*/, GameObject* canvas, GameplayCont
 
     // Second row: "beaten / all", the bar (400 wide: the controller puts its marks at the thirds
     // and the middle of that width) and the chest.
-    GameObject* progress = ui::Node(canvas, "LevelProgress", {0, kProgressRowY}, {kSafeWidth, 100});
+    GameObject* progress = ui::Node(canvas, "LevelProgress", {0, kProgressRowY}, {kSafeWidth, kProgressRowHeight});
     gc.currentMonsterText = ui::MakeText(progress, "CurrentMonsterText", {-350, 0}, {70, 60}, "0", 44.0f);
     ui::MakeText(progress, "Of", {-300, 0}, {30, 60}, "/", 44.0f);
     gc.totalMonsterText = ui::MakeText(progress, "TotalMonsterText", {-250, 0}, {70, 60}, "0", 44.0f);
@@ -56,11 +56,11 @@ void PlayScene::BuildTopBar(Engine& /*engine*/, GameObject* canvas, GameplayCont
                                    {}, Color::Hex(0xFFF4D0))->gameObject();
     gc.sliderMark2 = ui::MakeImage(level->gameObject(), "SliderMark2", {-200, 14}, {12, 44},
                                    {}, Color::Hex(0xFFF4D0))->gameObject();
-    Image* end = ui::MakeImage(progress, "LevelCompleteImage", {260, 0}, {96, 96}, {"Icons/Chest", 0});
+    Image* end = ui::MakeImage(progress, "LevelCompleteImage", {260, 0}, {76, 76}, {"Icons/Chest", 0});
     end->preserveAspect = true;
     gc.levelCompleteImage = end;
     gc.levelCompleteSprite = {"Icons/ChestOpen", 0};  // the chest opens when the last monster falls
-    gc.levelCompletText = ui::MakeText(end->gameObject(), "LevelCompleteText", {112, 0}, {120, 56}, "Win", 40.0f);
+    gc.levelCompletText = ui::MakeText(end->gameObject(), "LevelCompleteText", {102, 0}, {120, 56}, "Win", 40.0f);
 }
 
 }  // namespace lumora

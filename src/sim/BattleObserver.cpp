@@ -3,6 +3,7 @@
 #include "battle/Card.h"
 #include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
+#include "combat/LevelData.h"
 #include "platform/core/Log.h"
 
 namespace lumora::sim {
@@ -24,7 +25,36 @@ void BattleObserver::OnLogLine(const std::string& line) {
     }
 }
 
+void BattleObserver::WatchLimit(const GameplayControl& gc) {
+    const GameMode mode = gc.levelData ? gc.levelData->gameMode : GameMode::None;
+    int value = -1;
+    if (mode == GameMode::Timed) {
+        report_.limitKind = "time";
+        // Between two timers (a continue stops one and starts the next in one call) and once it
+        // stops, the counter keeps its value.
+        if (lastLimitValue_ >= 0 || gc.levelTimer().Running()) value = gc.timeLeft();
+    } else if (mode == GameMode::Turns) {
+        report_.limitKind = "turns";
+        // The turns are set when play opens; before, the counter is 0.
+        if (lastLimitValue_ >= 0 || gc.turnsLeft > 0) value = gc.turnsLeft < 0 ? 0 : gc.turnsLeft;
+    }
+    if (value < 0) return;
+    if (lastLimitValue_ < 0) {
+        report_.limit = value;
+    } else if (value > lastLimitValue_) {
+        report_.limitAdded += value - lastLimitValue_;
+    }
+    lastLimitValue_ = value;
+    report_.limitLeft = value;
+}
+
 void BattleObserver::AfterFrame(const GameplayControl& gc) {
+    WatchLimit(gc);
+    // A win gives the party more hit points: what the fight left is read at the killing hit.
+    if (gc.battleWon() && !wonSeen_) {
+        wonSeen_ = true;
+        report_.hpAtWin = gc.hp();
+    }
     // Monsters as they enter.
     if (gc.monster.get() != monster_) {
         monster_ = gc.monster.get();

@@ -29,6 +29,9 @@ public:
 
 private:
     void OnLogLine(const std::string& line);
+    // The level's time or turn limit: the counter's first value once it counts, and every rise
+    // of it after (a continue's extra seconds or turns).
+    void WatchLimit(const GameplayControl& gc);
 
     BattleReport& report_;
     int sinkToken_ = -1;
@@ -44,6 +47,8 @@ private:
     // `inactiveAllMatched_`, every card of listCardInactive was already in matchedCards_.
     std::vector<Ref<Card>> lastActive_, lastInactive_;
     bool inactiveAllMatched_ = false;
+    int lastLimitValue_ = -1;
+    bool wonSeen_ = false;  // the counter as last seen; -1 before it first counted
 };
 
 }  // namespace lumora::sim

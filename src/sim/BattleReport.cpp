@@ -57,6 +57,12 @@ nlohmann::ordered_json BattleReport::ToJson() const {
     j["continues"] = continues;
     j["continues_by_video"] = continuesByVideo;
     j["hp_left"] = hpLeft;
+    j["hp_full"] = hpFull;
+    j["hp_at_win"] = hpAtWin;
+    j["limit_kind"] = limitKind;
+    j["limit"] = limit;
+    j["limit_added"] = limitAdded;
+    j["limit_used"] = LimitUsed();
     j["monsters_beaten"] = monstersBeaten;
     j["power_ups_used"] = powerUpsUsed;
     j["boards"] = boards;
@@ -107,6 +113,12 @@ BattleReport BattleReport::FromJson(const nlohmann::ordered_json& j, double exac
     r.continues = j.at("continues").get<int>();
     r.continuesByVideo = j.at("continues_by_video").get<int>();
     r.hpLeft = j.at("hp_left").get<int>();
+    r.hpFull = j.at("hp_full").get<int>();
+    r.hpAtWin = j.at("hp_at_win").get<int>();
+    r.limitKind = j.at("limit_kind").get<std::string>();
+    r.limit = j.at("limit").get<int>();
+    r.limitAdded = j.at("limit_added").get<int>();
+    r.limitLeft = r.limit + r.limitAdded - j.at("limit_used").get<int>();
     r.monstersBeaten = j.at("monsters_beaten").get<int>();
     r.powerUpsUsed = j.at("power_ups_used").get<int>();
     r.boards = j.at("boards").get<int>();

@@ -37,6 +37,15 @@ struct BattleReport {
     int continues = 0;
     int continuesByVideo = 0;  // of `continues`, those paid by watching a video
     int hpLeft = 0;          // the party's hit points at the end
+    int hpFull = 0;          // the party's full hit points in this battle (the save's)
+    int hpAtWin = 0;         // the party's hit points at the killing hit on the last monster
+    // The level's limit: "time" (seconds on the level timer) in a Timed level, "turns" in a
+    // Turns level, "none" in a standard one. `limit` is what the battle started with, `limitAdded`
+    // what continues gave on top, `limitLeft` what the counter showed at the end.
+    std::string limitKind = "none";
+    int limit = 0;
+    int limitAdded = 0;
+    int limitLeft = 0;
     int monstersBeaten = 0;  // the controller's round at the end
     int powerUpsUsed = 0;
     int boards = 0;
@@ -50,6 +59,7 @@ struct BattleReport {
     std::optional<uint64_t> stateDigest;  // with --state-digest: the state after every frame, folded
 
     bool Won() const { return outcome == "win"; }
+    int LimitUsed() const { return limit + limitAdded - limitLeft; }
     // Keys in a fixed order, so equal battles print byte for byte the same.
     nlohmann::ordered_json ToJson() const;
     // The report back from its JSON form (a worker process's answer). Game seconds come back

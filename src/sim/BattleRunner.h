@@ -14,7 +14,6 @@
 
 namespace lumora {
 class Engine;
-class Resources;
 }
 
 namespace lumora::sim {
@@ -78,18 +77,5 @@ struct BattleSetup {
 // them, the level is entered the way level select's play button enters it, and the strategy
 // plays until the win or lose popup shows (or the game-time cap passes: a timeout).
 BattleReport RunBattle(const BattleSetup& setup);
-
-// The 0-based stage whose folder holds the level's record (as level select keeps
-// LevelManager::currentStage), or -1 when no stage has it.
-int StageOfLevel(const Resources& resources, int level);
-
-// Spends the save's coins on card upgrades through the upgrade screen's operation, the cheapest
-// hero or all-heroes attack card first, while the coins last; returns how many were bought.
-// Needs a running engine.
-int BuyCardUpgrades(Engine& engine);
-
-// The road into a battle from level select's play button: load the level's progress record,
-// or create it with the level's coin reward and 1 gem.
-void EnterLevel(int level);
 
 }  // namespace lumora::sim

@@ -12,6 +12,7 @@
 #include "platform/io/Resources.h"
 #include "sim/BattleRunner.h"
 #include "sim/CampaignShopper.h"
+#include "sim/LevelEntry.h"
 
 namespace lumora::sim {
 
@@ -23,6 +24,10 @@ nlohmann::ordered_json CampaignLevel::ToJson() const {
     j["attempts"] = attempts;
     j["won"] = won;
     j["stars"] = stars;
+    j["clean"] = clean;
+    j["defeats"] = defeats;
+    j["hp_left"] = hpLeft;
+    j["hp_full"] = hpFull;
     j["coins_earned"] = coinsEarned;
     j["coins_spent"] = coinsSpent;
     j["gems_earned"] = gemsEarned;
@@ -43,6 +48,10 @@ CampaignLevel CampaignLevel::FromJson(const nlohmann::ordered_json& j) {
     l.attempts = j.at("attempts").get<int>();
     l.won = j.at("won").get<bool>();
     l.stars = j.at("stars").get<int>();
+    l.clean = j.at("clean").get<bool>();
+    l.defeats = j.at("defeats").get<int>();
+    l.hpLeft = j.at("hp_left").get<int>();
+    l.hpFull = j.at("hp_full").get<int>();
     l.coinsEarned = j.at("coins_earned").get<int>();
     l.coinsSpent = j.at("coins_spent").get<int>();
     l.gemsEarned = j.at("gems_earned").get<int>();
@@ -61,6 +70,10 @@ nlohmann::ordered_json CampaignReport::ToJson() const {
     nlohmann::ordered_json j;
     j["player"] = player;
     j["strategy"] = strategy;
+    j["memory"] = memory;
+    j["shop"] = shop;
+    j["continues"] = continues;
+    j["attempts"] = attempts;
     j["stalled_at"] = stalledAt;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CampaignLevel& l : levels) list.push_back(l.ToJson());
@@ -72,6 +85,10 @@ CampaignReport CampaignReport::FromJson(const nlohmann::ordered_json& j) {
     CampaignReport r;
     r.player = j.at("player").get<int>();
     r.strategy = j.at("strategy").get<std::string>();
+    r.memory = j.at("memory").get<double>();
+    r.shop = j.at("shop").get<std::string>();
+    r.continues = j.at("continues").get<std::string>();
+    r.attempts = j.at("attempts").get<int>();
     r.stalledAt = j.at("stalled_at").get<int>();
     for (const auto& l : j.at("levels")) r.levels.push_back(CampaignLevel::FromJson(l));
     return r;
@@ -94,6 +111,10 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
     CampaignReport report;
     report.player = setup.player;
     report.strategy = o.strategy;
+    report.memory = o.memory;
+    report.shop = ShopPolicyName(o.shop);
+    report.continues = ContinuePolicyName(o.continues);
+    report.attempts = o.attempts;
     std::error_code ec;
     fs::remove_all(setup.dataDir, ec);
     fs::create_directories(setup.dataDir, ec);
@@ -118,10 +139,11 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
             b.skipQuietFrames = o.skipQuietFrames;
             b.stateDigest = o.stateDigest;
             b.beforeEntering = [&](Engine& engine) {
-                const Purchases p = SpendCoins(engine);
+                const Purchases p = Shop(engine, o.shop);
                 row.cardUpgrades += p.cardUpgrades;
                 row.equipment += p.equipment();
                 row.coinsSpent += p.coinsSpent;
+                row.gemsSpent += p.gemsSpent;
                 coinsBefore = GameManager::gameSaveData.coin;
                 gemsBefore = GameManager::gameSaveData.gem;
             };
@@ -135,9 +157,13 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
             row.gemsSpent += gemsOnContinues;
             row.continues += r.continues;
             row.continuesByVideo += r.continuesByVideo;
+            row.defeats += r.continues + (r.Won() ? 0 : 1);
             if (r.Won()) {
                 row.won = true;
                 row.stars = r.stars;
+                row.clean = row.attempts == 1 && r.continues == 0;
+                row.hpLeft = r.hpAtWin;
+                row.hpFull = r.hpFull;
             }
             if (onBattle) onBattle(r);
         }
@@ -155,7 +181,9 @@ CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void
 
 std::string CampaignTable(const std::vector<CampaignReport>& players) {
     struct Sum {
-        int reached = 0, won = 0, stalled = 0;
+        int reached = 0, won = 0, stalled = 0, clean = 0;
+        double hpShare = 0.0;  // summed over the wins
+        long defeats = 0;
         long attempts = 0, stars = 0, coinsEarned = 0, coinsSpent = 0, gemsEarned = 0, gemsSpent = 0, continues = 0,
              coinsAfter = 0, gemsAfter = 0;
     };
@@ -165,6 +193,9 @@ std::string CampaignTable(const std::vector<CampaignReport>& players) {
             Sum& s = byLevel[l.level];
             ++s.reached;
             s.won += l.won ? 1 : 0;
+            s.clean += l.clean ? 1 : 0;
+            s.defeats += l.defeats;
+            if (l.won && l.hpFull > 0) s.hpShare += static_cast<double>(l.hpLeft) / l.hpFull;
             s.stalled += p.stalledAt == l.level ? 1 : 0;
             s.attempts += l.attempts;
             s.stars += l.stars;
@@ -176,14 +207,16 @@ std::string CampaignTable(const std::vector<CampaignReport>& players) {
             s.coinsAfter += l.coinsAfter;
             s.gemsAfter += l.gemsAfter;
         }
-    std::string out = fmt::format("{:>5} {:>7} {:>8} {:>7} {:>5} {:>8} {:>8} {:>7} {:>7} {:>9} {:>7} {:>6}\n",
-                                  "level", "players", "attempts", "stalled", "stars", "coins+", "coins-", "gems+",
-                                  "gems-", "continues", "coins", "gems");
+    std::string out = fmt::format("{:>5} {:>7} {:>8} {:>7} {:>6} {:>7} {:>5} {:>5} {:>8} {:>8} {:>7} {:>7} {:>9} "
+                                  "{:>7} {:>6}\n",
+                                  "level", "players", "attempts", "stalled", "clean%", "defeats", "hp%", "stars",
+                                  "coins+", "coins-", "gems+", "gems-", "continues", "coins", "gems");
     for (const auto& [level, s] : byLevel) {
         const double n = s.reached;
-        out += fmt::format("{:>5} {:>7} {:>8.2f} {:>7} {:>5.2f} {:>8.0f} {:>8.0f} {:>7.1f} {:>7.1f} {:>9.2f} {:>7.0f} "
-                           "{:>6.1f}\n",
-                           level, s.reached, s.attempts / n, s.stalled, s.won ? double(s.stars) / s.won : 0.0,
+        out += fmt::format("{:>5} {:>7} {:>8.2f} {:>7} {:>6.1f} {:>7.2f} {:>5.0f} {:>5.2f} {:>8.0f} {:>8.0f} {:>7.1f} "
+                           "{:>7.1f} {:>9.2f} {:>7.0f} {:>6.1f}\n",
+                           level, s.reached, s.attempts / n, s.stalled, 100.0 * s.clean / n, s.defeats / n,
+                           s.won ? 100.0 * s.hpShare / s.won : 0.0, s.won ? double(s.stars) / s.won : 0.0,
                            s.coinsEarned / n, s.coinsSpent / n, s.gemsEarned / n, s.gemsSpent / n, s.continues / n,
                            s.coinsAfter / n, s.gemsAfter / n);
     }

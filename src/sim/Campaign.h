@@ -17,6 +17,9 @@ struct CampaignLevel {
     int attempts = 0;  // battles played on it
     bool won = false;
     int stars = 0;     // of the winning battle
+    bool clean = false;  // won at the first battle, without a continue
+    int defeats = 0;     // battles lost on it, those a continue carried on included
+    int hpLeft = 0, hpFull = 0;  // the winning battle's hit points at the killing hit and in full
     int coinsEarned = 0, coinsSpent = 0;  // spent: in the shop before each attempt
     int gemsEarned = 0, gemsSpent = 0;    // spent: on continues
     int coinsAfter = 0, gemsAfter = 0;    // the balances once the level was left
@@ -32,6 +35,10 @@ struct CampaignLevel {
 struct CampaignReport {
     int player = 0;       // 0-based; player p plays battle n with seed S + p + n x players
     std::string strategy;
+    double memory = 0.0;
+    std::string shop;       // the --shop policy
+    std::string continues;  // the --continues policy
+    int attempts = 0;       // battles a level may take
     std::vector<CampaignLevel> levels;
     int stalledAt = 0;    // the level lost `attempts` times in a row; 0 when the road was finished
 
@@ -52,8 +59,9 @@ struct CampaignSetup {
 // level of the range or the first level number with no record. `onBattle` sees every battle.
 CampaignReport PlayCampaign(const CampaignSetup& setup, const std::function<void(const BattleReport&)>& onBattle);
 
-// Per level over the players: players who reached it, mean attempts, win share, stalls, and the
-// mean balances; a terminal table.
+// Per level over the players: players who reached it, mean attempts, stalls, the share won
+// cleanly, defeats a player, the hit points left at the win, and the mean balances; a terminal
+// table.
 std::string CampaignTable(const std::vector<CampaignReport>& players);
 
 }  // namespace lumora::sim

@@ -11,6 +11,8 @@ namespace lumora::sim {
 
 namespace {
 
+enum class Currency { Coins, Gems };
+
 struct NamedCard {
     const char* name;
     CardData* entry;
@@ -57,23 +59,33 @@ struct Offer {
     bool Cheaper(int p) const { return kind == Kind::None || p < price; }
 };
 
-Offer CheapestOffer(const std::array<NamedCard, 10>& cards) {
+// A card upgrade's price in the currency the shopper pays with, as the upgrade screen's panel
+// shows it (0: not sold for it).
+int CardPrice(CardUpgrade& panel, const NamedCard& c, Currency currency) {
+    if (currency == Currency::Coins) return c.entry->cost;
+    panel.cardName = c.name;
+    panel.UpdateCard();
+    return panel.gem();
+}
+
+Offer CheapestOffer(CardUpgrade& panel, const std::array<NamedCard, 10>& cards, Currency currency) {
+    const bool coins = currency == Currency::Coins;
     Offer best;
     for (const NamedCard& c : cards)
-        if (c.entry->cost > 0 && best.Cheaper(c.entry->cost)) {
+        if (const int price = CardPrice(panel, c, currency); price > 0 && best.Cheaper(price)) {
             best = {};
             best.kind = Offer::Kind::Card;
-            best.price = c.entry->cost;
+            best.price = price;
             best.card = &c;
         }
     for (const Hero& h : Heroes()) {
         const int carried = CarriedAttack(*h.record);
         for (WeaponData* w : GameManager::weaponData.Entries())
-            if (w->characterType == h.type && !w->unlocked && w->cost > 0 && w->attack > carried &&
-                best.Cheaper(w->cost)) {
+            if (const int price = coins ? w->cost : w->gem; w->characterType == h.type && !w->unlocked && price > 0 &&
+                                                             w->attack > carried && best.Cheaper(price)) {
                 best = {};
                 best.kind = Offer::Kind::Weapon;
-                best.price = w->cost;
+                best.price = price;
                 best.weapon = w;
                 best.hero = h.record;
             }
@@ -83,36 +95,36 @@ Offer CheapestOffer(const std::array<NamedCard, 10>& cards) {
         if (!leastProtected || WornDefence(*h.record) < WornDefence(*leastProtected)) leastProtected = h.record;
     const int defence = WornDefence(*leastProtected);
     for (OutfitData* o : GameManager::outfitData.Entries())
-        if (!o->unlocked && o->cost > 0 && o->defence > defence && best.Cheaper(o->cost)) {
+        if (const int price = coins ? o->cost : o->gem;
+            !o->unlocked && price > 0 && o->defence > defence && best.Cheaper(price)) {
             best = {};
             best.kind = Offer::Kind::Outfit;
-            best.price = o->cost;
+            best.price = price;
             best.outfit = o;
             best.hero = leastProtected;
         }
     return best;
 }
 
-}  // namespace
-
-Purchases SpendCoins(Engine& engine) {
-    Purchases bought;
+// Buys the cheapest improvement on offer in one currency while the balance lasts.
+void Spend(Engine& engine, Currency currency, Purchases& bought) {
     const auto cards = UpgradableCards();
     GameObject* screen = engine.CreateObject("SimCardUpgrade");
     CardUpgrade* panel = screen->AddComponent<CardUpgrade>();
-    int32_t& coins = GameManager::gameSaveData.coin;
+    const bool coins = currency == Currency::Coins;
+    int32_t& balance = coins ? GameManager::gameSaveData.coin : GameManager::gameSaveData.gem;
     for (int guard = 0; guard < 10000; ++guard) {
-        const Offer offer = CheapestOffer(cards);
-        if (offer.kind == Offer::Kind::None || offer.price > coins) break;
-        const int before = coins;
+        const Offer offer = CheapestOffer(*panel, cards, currency);
+        if (offer.kind == Offer::Kind::None || offer.price > balance) break;
+        const int before = balance;
         if (offer.kind == Offer::Kind::Card) {
             const int level = offer.card->entry->level;
             panel->cardName = offer.card->name;
-            panel->UgradeCard(true);
+            panel->UgradeCard(coins);
             if (offer.card->entry->level == level) break;  // the screen refused it
             ++bought.cardUpgrades;
         } else if (offer.kind == Offer::Kind::Weapon) {
-            coins -= offer.price;
+            balance -= offer.price;
             offer.weapon->unlocked = true;
             offer.hero->weapon = offer.weapon->pathName;
             GameManager::SaveGameData();
@@ -120,7 +132,7 @@ Purchases SpendCoins(Engine& engine) {
             GameManager::SaveCharacterData();
             ++bought.weapons;
         } else {
-            coins -= offer.price;
+            balance -= offer.price;
             offer.outfit->unlocked = true;
             offer.hero->outfit = offer.outfit->pathName;
             GameManager::SaveGameData();
@@ -128,9 +140,24 @@ Purchases SpendCoins(Engine& engine) {
             GameManager::SaveCharacterData();
             ++bought.outfits;
         }
-        bought.coinsSpent += before - coins;
+        (coins ? bought.coinsSpent : bought.gemsSpent) += before - balance;
     }
     engine.Destroy(screen);
+}
+
+}  // namespace
+
+Purchases SpendCoins(Engine& engine) {
+    Purchases bought;
+    Spend(engine, Currency::Coins, bought);
+    return bought;
+}
+
+Purchases Shop(Engine& engine, ShopPolicy policy) {
+    Purchases bought;
+    if (policy == ShopPolicy::None) return bought;
+    Spend(engine, Currency::Coins, bought);
+    if (policy == ShopPolicy::All) Spend(engine, Currency::Gems, bought);
     return bought;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "sim/SimOptions.h"
 
 namespace lumora {
 class Engine;
@@ -12,6 +13,7 @@ struct Purchases {
     int weapons = 0;
     int outfits = 0;
     int coinsSpent = 0;
+    int gemsSpent = 0;
 
     int equipment() const { return weapons + outfits; }
 };
@@ -25,5 +27,10 @@ struct Purchases {
 // Equipment is bought and worn with the equipment shop's and the customization screen's record
 // changes (paid, marked owned, put on the hero's record, saved). Needs a running engine.
 Purchases SpendCoins(Engine& engine);
+
+// The shopping of a campaign's `--shop` policy: None buys nothing, Cards is SpendCoins, All
+// spends the coins so and then the gems on the gem prices of the same offers (the cheapest
+// improvement first, while the gems last), leaving continues to the videos.
+Purchases Shop(Engine& engine, ShopPolicy policy);
 
 }  // namespace lumora::sim

@@ -18,6 +18,12 @@ void LevelSummary::Add(const BattleReport& r) {
     gameSeconds += r.gameSeconds;
     ++outcomes[r.outcome];
     if (!r.invariantViolations.empty()) ++battlesWithViolations;
+    if (r.limitKind != "none") {
+        limitKind = r.limitKind;
+        limits += r.limit;
+        limitsUsed += r.LimitUsed();
+        ++battlesWithLimit;
+    }
 }
 
 nlohmann::ordered_json LevelSummary::ToJson() const {
@@ -35,17 +41,25 @@ nlohmann::ordered_json LevelSummary::ToJson() const {
     for (const auto& [k, n] : outcomes) o[k] = n;
     j["outcomes"] = std::move(o);
     j["battles_with_violations"] = battlesWithViolations;
+    j["limit_kind"] = limitKind;
+    j["mean_limit"] = Round3(MeanLimit());
+    j["mean_limit_used"] = Round3(MeanLimitUsed());
     return j;
 }
 
 std::string SummaryTable(const std::vector<LevelSummary>& levels) {
-    std::string out = fmt::format("{:>5}  {:<16} {:>7} {:>8} {:>6} {:>7} {:>9} {:>8} {:>10}\n", "level", "strategy",
-                                  "battles", "win rate", "stars", "turns", "game s", "timeouts", "violations");
+    std::string out = fmt::format("{:>5}  {:<16} {:>7} {:>8} {:>6} {:>7} {:>9} {:>8} {:>10} {:>17}\n", "level",
+                                  "strategy", "battles", "win rate", "stars", "turns", "game s", "timeouts",
+                                  "violations", "limit used");
     for (const LevelSummary& s : levels) {
         auto t = s.outcomes.find("timeout");
-        out += fmt::format("{:>5}  {:<16} {:>7} {:>7.1f}% {:>6.2f} {:>7.1f} {:>9.1f} {:>8} {:>10}\n", s.level,
+        const std::string limit = s.limitKind == "none" ? std::string("-")
+                                  : fmt::format("{:.1f} of {:.1f} {}", s.MeanLimitUsed(), s.MeanLimit(),
+                                                s.limitKind == "time" ? "s" : "turns");
+        out += fmt::format("{:>5}  {:<16} {:>7} {:>7.1f}% {:>6.2f} {:>7.1f} {:>9.1f} {:>8} {:>10} {:>17}\n", s.level,
                            s.strategy, s.battles, 100.0 * s.WinRate(), s.MeanStars(), s.MeanTurns(),
-                           s.MeanGameSeconds(), t == s.outcomes.end() ? 0 : t->second, s.battlesWithViolations);
+                           s.MeanGameSeconds(), t == s.outcomes.end() ? 0 : t->second, s.battlesWithViolations,
+                           limit);
     }
     return out;
 }

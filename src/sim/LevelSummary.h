@@ -21,12 +21,22 @@ struct LevelSummary {
     double gameSeconds = 0.0;
     std::map<std::string, int> outcomes;
     int battlesWithViolations = 0;
+    // The level's time or turn limit (as BattleReport): its kind, and over the battles that had
+    // one, the limits and the parts used summed (continues' extra included).
+    std::string limitKind = "none";
+    long limits = 0;
+    long limitsUsed = 0;
+    int battlesWithLimit = 0;
 
     void Add(const BattleReport& r);
     double WinRate() const { return battles ? static_cast<double>(wins) / battles : 0.0; }
     double MeanStars() const { return battles ? static_cast<double>(stars) / battles : 0.0; }
     double MeanTurns() const { return battles ? static_cast<double>(turns) / battles : 0.0; }
     double MeanGameSeconds() const { return battles ? gameSeconds / battles : 0.0; }
+    double MeanLimit() const { return battlesWithLimit ? static_cast<double>(limits) / battlesWithLimit : 0.0; }
+    double MeanLimitUsed() const {
+        return battlesWithLimit ? static_cast<double>(limitsUsed) / battlesWithLimit : 0.0;
+    }
 
     nlohmann::ordered_json ToJson() const;
 };

@@ -65,8 +65,8 @@ bool ParseReal(const std::string& text, double& out) {
 const char* SimOptions::Usage() {
     return "usage: lumora-sim (--level N | --levels A-B | --campaign [--levels A-B]) [--runs K]\n"
            "                  [--seed S] [--strategy NAME] [--memory 0..1] [--jobs N]\n"
-           "                  [--attempts K] [--continues none|gems|videos] [--data-dir DIR]\n"
-           "                  [--save-progress] [--json] [--cap-seconds S] [--verbose]\n"
+           "                  [--attempts K] [--continues none|gems|videos] [--shop cards|all|none]\n"
+           "                  [--data-dir DIR] [--save-progress] [--json] [--cap-seconds S] [--verbose]\n"
            "Plays battles in the headless engine with the real play scene and save store.\n"
            "  --strategy  random | perfect | human | greedy-powerups (default perfect)\n"
            "  --memory    human and greedy-powerups: chance a seen card is still remembered\n"
@@ -82,6 +82,8 @@ const char* SimOptions::Usage() {
            "  --attempts  campaign: battles a level may take before the player stalls (default 5)\n"
            "  --continues campaign: none, gems (2 a continue), videos (a video, else gems;\n"
            "              the default)\n"
+           "  --shop      campaign: cards (coins on card upgrades and better equipment, the\n"
+           "              default), all (that, then gems on the same offers), none\n"
            "  --no-skip   step every frame in full (quiet frames are stepped cheaply by default)\n"
            "  --check-skip  play each battle both ways, compare the game's state after every\n"
            "              event; a difference counts as an invariant violation\n"
@@ -98,6 +100,15 @@ int SimOptions::AvailableCores() {
     }
     const unsigned n = std::thread::hardware_concurrency();
     return n > 0 ? static_cast<int>(n) : 1;
+}
+
+const char* ShopPolicyName(ShopPolicy policy) {
+    switch (policy) {
+        case ShopPolicy::None: return "none";
+        case ShopPolicy::Cards: return "cards";
+        case ShopPolicy::All: return "all";
+    }
+    return "?";
 }
 
 const char* ContinuePolicyName(ContinuePolicy policy) {
@@ -205,6 +216,16 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 o.continues = ContinuePolicy::Videos;
             else
                 return fail("--continues needs none, gems or videos, got '" + v + "'");
+        } else if (a == "--shop") {
+            if (!value(v)) return fail("--shop needs cards, all or none");
+            if (v == "cards")
+                o.shop = ShopPolicy::Cards;
+            else if (v == "all")
+                o.shop = ShopPolicy::All;
+            else if (v == "none")
+                o.shop = ShopPolicy::None;
+            else
+                return fail("--shop needs cards, all or none, got '" + v + "'");
         } else {
             return fail("unknown option '" + a + "'");
         }

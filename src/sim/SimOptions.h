@@ -9,6 +9,11 @@ namespace lumora::sim {
 // How a campaign player continues after a defeat (the game offers one continue per battle).
 enum class ContinuePolicy { None, Gems, Videos };
 
+// What a campaign player buys before each battle: nothing; with coins, card upgrades and
+// equipment that improves on what the heroes wear (the default); or that, then the same offers
+// with gems.
+enum class ShopPolicy { None, Cards, All };
+
 // The command line of lumora-sim, parsed.
 struct SimOptions {
     // Bounds a command line must keep, so that every loop ends and no sum overflows: level
@@ -39,6 +44,7 @@ struct SimOptions {
     bool campaign = false;        // the road from a new game, level after level, one save
     int attempts = 5;             // campaign: battles a level may take before the player stalls
     ContinuePolicy continues = ContinuePolicy::Videos;  // campaign: how a lost battle is continued
+    ShopPolicy shop = ShopPolicy::Cards;                // campaign: what is bought before a battle
 
     // Parses argv[1..]; nullopt with the reason in `error` (or `help` set) when it cannot.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string* error, bool* help);
@@ -48,5 +54,6 @@ struct SimOptions {
 };
 
 const char* ContinuePolicyName(ContinuePolicy policy);
+const char* ShopPolicyName(ShopPolicy policy);
 
 }  // namespace lumora::sim

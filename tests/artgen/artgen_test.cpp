@@ -5,6 +5,7 @@
 #include "CatalogNames.h"
 #include "Families.h"
 #include "Generator.h"
+#include "TierWeapons.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -201,6 +202,17 @@ TEST_F(GeneratedTree, EveryCatalogAndGameNameHasItsFiles) {
     }
 }
 
+// Each hero card is drawn as the weapon the card table names it after (a new game's names:
+// WARRIOR1 "Claymore" ... MAGE3 "Battle Axe"), so Card Upgrades' names and pictures agree.
+TEST(CardPictures, EachHeroCardShowsTheWeaponItIsNamedAfter) {
+    const char* names[3][3] = {{"Claymore", "Longsword", "Greatsword"},
+                               {"Crossbow", "Quiver", "Longbow"},
+                               {"Hatchet", "Gothic Axe", "Battle Axe"}};
+    const tiers::Hero heroes[] = {tiers::Hero::Warrior, tiers::Hero::Archer, tiers::Hero::Axeman};
+    for (int h = 0; h < 3; ++h)
+        for (int t = 0; t < 3; ++t) EXPECT_STREQ(tiers::weaponName(heroes[h], t), names[h][t]) << h << " " << t;
+}
+
 TEST(CatalogNames, MatchTheShopCatalogShape) {
     const auto outfits = outfitNames();
     const auto weapons = weaponNames();
@@ -339,7 +351,7 @@ TEST_F(GeneratedTree, FontsAreTheDebianFilesAndNineSliceBordersFit) {
     EXPECT_EQ(readBytes(first / "Fonts/Text.ttf"), readBytes(fontFile(Font::Text)));
     EXPECT_EQ(readBytes(first / "Fonts/TextBold.ttf"), readBytes(fontFile(Font::TextBold)));
     for (const char* p : {"UI/PanelParchment", "UI/PanelDark", "UI/Button", "UI/ButtonGreen", "UI/ButtonRed",
-                          "UI/BarBack", "UI/BarFillRed", "UI/BarFillGold", "UI/BarFillSteel", "UI/Focus"}) {
+                          "UI/BarBack", "UI/BarFillRed", "UI/BarFillGold", "UI/BarFillSteel", "UI/Plate", "UI/Focus"}) {
         const nlohmann::json s = sidecar(p)["sprites"][0];
         ASSERT_TRUE(s.contains("border")) << p;
         const int border = s["border"];

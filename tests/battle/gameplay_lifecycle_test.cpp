@@ -253,7 +253,11 @@ TEST_F(GameplayLifecycleTest, ProgressBarSlidesOneStepPerMonsterAndMarksTheEnd) 
     EXPECT_NE(gc().levelCompleteImage->sprite, before) << "the end marker changes picture";
     EXPECT_EQ(gc().levelCompleteImage->sprite.sheet, "Icons/ChestOpen");
     EXPECT_TRUE(std::filesystem::exists(std::string(LUMORA_TEST_ASSETS_DIR) + "/Icons/ChestOpen.png"));
-    EXPECT_EQ(gc().levelCompletText->color, Color::Black());
+    // The label changes colour, and stays light: it stands on the night sky by the chest.
+    const Color won = gc().levelCompletText->color;
+    EXPECT_EQ(won, gc().levelCompleteTextColor);
+    EXPECT_NE(won, Color::White());
+    EXPECT_GT(0.2126f * won.r + 0.7152f * won.g + 0.0722f * won.b, 0.6f) << "readable on a dark sky";
 }
 
 TEST_F(GameplayLifecycleTest, NextEnemyCreatesTheNextMonsterThenCompletesTheLevel) {

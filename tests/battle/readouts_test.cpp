@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/BannerGate.h"
+#include "battle/CardTier.h"
 #include "battle/HpOverfill.h"
 #include "combat/Character.h"
 #include "battle/TimerUnits.h"
@@ -302,7 +303,7 @@ TEST_F(ReadoutsTest, CardFacesShowTheirDamage) {
         } else if (c->type() == CardType::WARRIOR1) {
             EXPECT_EQ(expected, "1");
         }
-        EXPECT_EQ(plate->GetComponent<Text>()->text, expected) << static_cast<int>(c->type());
+        EXPECT_EQ(plate->FindChild("Number")->GetComponent<Text>()->text, expected) << static_cast<int>(c->type());
     }
     EXPECT_GE(heroCards, 18);
     // A value changed on the card (a swap carries values along) shows on the next frame.
@@ -312,7 +313,52 @@ TEST_F(ReadoutsTest, CardFacesShowTheirDamage) {
     ASSERT_TRUE(Tap(any->gameObject()));
     GameObject* face = any->gameObject()->FindChild("Face");
     ASSERT_TRUE(app().RunUntil([face] { return face->activeInHierarchy(); }, 1.0));
-    EXPECT_EQ(any->gameObject()->FindChild("Face")->FindChild("DamagePlate")->GetComponent<Text>()->text, "7");
+    EXPECT_EQ(any->gameObject()->FindChild("Face")->FindChild("DamagePlate")->FindChild("Number")->GetComponent<Text>()->text, "7");
+}
+
+// What tells two cards of one hero apart, read on a phone 390 px wide (the 1080-unit canvas
+// at 0.361 px a unit): the tier numeral and the damage, each on a plate at least 33 canvas units
+// tall (12 px) with a figure whose digits are too (the display face's digits are about 0.6 of its
+// size); the tier plate in the hero's colour, the damage plate dark, so "I" and "1" never look
+// alike; neither on the other cards.
+TEST_F(ReadoutsTest, TierAndDamagePlatesAreLargeEnoughToReadOnAPhone) {
+    constexpr float kPhonePx = 12.0f, kPxPerUnit = 390.0f / 1080.0f, kDigitShare = 0.6f;
+    const float minUnits = kPhonePx / kPxPerUnit;
+    StartBoard(2);
+    RunFrames(1);
+    int checked = 0;
+    for (const auto& ref : gc().listCardActive) {
+        Card* c = ref.get();
+        GameObject* face = c->gameObject()->FindChild("Face");
+        GameObject* tier = face->FindChild("TierPlate");
+        GameObject* damage = face->FindChild("DamagePlate");
+        ASSERT_TRUE(tier && damage);
+        const char* numeral = CardTier::NumeralOf(c->type());
+        EXPECT_EQ(tier->activeSelf(), numeral != nullptr) << static_cast<int>(c->type());
+        if (!numeral) continue;
+        ++checked;
+        struct Plate {
+            GameObject* plate;
+            const char* figure;
+        };
+        for (const Plate& p : {Plate{tier, "Numeral"}, Plate{damage, "Number"}}) {
+            SCOPED_TRACE(p.plate->name);
+            const Rect r = p.plate->WorldRect();
+            EXPECT_GE(r.h, minUnits);
+            const Text* t = p.plate->FindChild(p.figure)->GetComponent<Text>();
+            const float scale = r.h / p.plate->transform.size.y;
+            EXPECT_GE(t->fontSize * scale * kDigitShare, minUnits);
+            EXPECT_GE(p.plate->FindChild(p.figure)->transform.size.y, t->fontSize) << "room for the figure unshrunk";
+        }
+        EXPECT_EQ(tier->FindChild("Numeral")->GetComponent<Text>()->text, numeral);
+        EXPECT_EQ(tier->GetComponent<Image>()->color, CardTier::ColourOf(c->type()));
+        // Side by side, apart.
+        const Rect a = tier->WorldRect(), b = damage->WorldRect();
+        EXPECT_LE(a.x + a.w, b.x);
+    }
+    EXPECT_GE(checked, 18);
+    EXPECT_NE(CardTier::ColourOf(CardType::WARRIOR1), CardTier::ColourOf(CardType::ARCHER2));
+    EXPECT_NE(CardTier::ColourOf(CardType::ARCHER2), CardTier::ColourOf(CardType::MAGE3));
 }
 
 }  // namespace

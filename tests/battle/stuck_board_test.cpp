@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BoardFixture.h"
+#include "battle/NoMoreMovesReason.h"
 #include "combat/Character.h"
 #include "battle/PlayReadyFixture.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,11 @@ protected:
         }
         return pair;
     }
+    // The banner's second line: why a new board comes.
+    std::string Reason() {
+        GameObject* r = gc().noMoreMovesText ? gc().noMoreMovesText->FindChild("Reason") : nullptr;
+        return r ? r->GetComponent<Text>()->text : "<none>";
+    }
 };
 
 TEST_F(StuckBoardTest, LastPairWithIceOnItDealsANewBoardWithTheBanner) {
@@ -49,6 +55,9 @@ TEST_F(StuckBoardTest, LastPairWithIceOnItDealsANewBoardWithTheBanner) {
         EXPECT_EQ(log.Contains("No more matches"), c.dealsAnew);
         ASSERT_TRUE(gc().noMoreMovesText);
         EXPECT_EQ(gc().noMoreMovesText->activeSelf(), c.dealsAnew);
+        if (c.dealsAnew) {
+            EXPECT_EQ(Reason(), NoMoreMovesReason::kFrozen) << "the banner says why: the pair is there";
+        }
         app().RunSeconds(2.5);
         EXPECT_EQ(gc().listCardActive.size(), c.dealsAnew ? 25u : 2u);
         EXPECT_EQ(log.Count("ResetBoard"), c.dealsAnew ? 1 : 0) << "one new board, not one per frame";
@@ -56,6 +65,17 @@ TEST_F(StuckBoardTest, LastPairWithIceOnItDealsANewBoardWithTheBanner) {
             EXPECT_TRUE(gc().listIceCard.empty()) << "the frozen cards went with the old board";
         }
     }
+}
+
+// The banner of a board whose last pair was found says so, not that something went wrong.
+TEST_F(StuckBoardTest, ABoardClearedToTheLastPairSaysEveryPairIsFound) {
+    ReadyToPlay();
+    auto& active = gc().listCardActive;
+    for (const auto& ref : active) gc().listCardInactive.push_back(ref);
+    active.clear();
+    gc().NoMoreMoves();
+    ASSERT_TRUE(gc().noMoreMovesText->activeSelf());
+    EXPECT_EQ(Reason(), NoMoreMovesReason::kAllFound);
 }
 
 TEST_F(StuckBoardTest, NoNewBoardWhileATurnIsResolvingOrThePartyIsAttacking) {
@@ -120,6 +140,7 @@ TEST_F(StuckBoardTest, ASwapOnAPairWaitingForItsMatchLeavesNoPairAndDealsANewBoa
     EXPECT_NE(gc().listCardActive[0]->type(), gc().listCardActive[1]->type());
     ASSERT_TRUE(app().RunUntil([this] { return gc().noMoreMovesText->activeSelf(); }, 1.5));
     EXPECT_TRUE(log.Contains("No more matches"));
+    EXPECT_EQ(Reason(), NoMoreMovesReason::kNoPairLeft);
     ASSERT_TRUE(app().RunUntil([this] { return gc().listCardActive.size() == 25u; }, 3.5));
     EXPECT_EQ(log.Count("ResetBoard"), 1);
 }

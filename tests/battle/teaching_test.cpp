@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "battle/FirstBattleTeacher.h"
 #include "combat/Character.h"
@@ -29,6 +30,13 @@ public:
         GameObject* l = engine().Find("TeachingLine");
         return l && l->activeInHierarchy() ? l->FindChild("Text")->GetComponent<Text>()->text : "";
     }
+    // A lesson counted as seen (so it stays out of the way of the one a case watches).
+    void Know(const FirstBattleTeacher::Lesson& l) { engine().settings()->SetInt(l.key, 1); }
+    bool TapCard(CardType kind) {
+        Card* c = FindCard(kind);
+        return c && Tap(c->gameObject());
+    }
+    bool TapButton(const Ref<Button>& b) { return b && Tap(b->gameObject()); }
     void WaitForPowerUps() {
         ASSERT_TRUE(app().RunUntil([this] { return gc().healBtn->interactable; }, 6.0));
     }
@@ -126,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
                  Teacher::kTurnCounter},
         MeetCase{"Shield", [](TeachingTest&, GameplayControl& gc) { gc.SetPlayerShieldLevel(1); }, Teacher::kShield},
         MeetCase{"Status", [](TeachingTest&, GameplayControl& gc) { gc.SkillPosionAttack(); }, Teacher::kStatus},
+        // The wild card turned by a tap (the deal shows it with every other face first).
+        MeetCase{"WildCard",
+                 [](TeachingTest& t, GameplayControl&) { ASSERT_TRUE(t.TapCard(CardType::X2)); },
+                 Teacher::kWildCard},
+        // The next card pressed with none turned up: it says what it needs.
+        MeetCase{"NextCardWithoutACard",
+                 [](TeachingTest& t, GameplayControl& gc) {
+                     t.WaitForPowerUps();
+                     t.Know(Teacher::kNextCard);  // met with one in stock: its own lesson
+                     GameManager::gameSaveData.match = 1;
+                     ASSERT_TRUE(t.TapButton(gc.matchBtn));
+                     EXPECT_EQ(GameManager::gameSaveData.match, 1) << "nothing was spent";
+                 },
+                 Teacher::kNextCardFirst},
         MeetCase{"Potion",
                  [](TeachingTest& t, GameplayControl&) {
                      t.WaitForPowerUps();
@@ -177,20 +199,80 @@ TEST_F(TeachingTest, LinesWaitTheirTurnAndHoldWhileTheGameIsStopped) {
     EXPECT_EQ(Line(), "");
 }
 
-TEST_F(TeachingTest, TheFirstWinPopupSaysHowStarsAreEarned) {
+// The first win popup says how stars are earned, and what the hearts among its rewards do (they
+// raise the party's full hit points): each line once per installation.
+TEST_F(TeachingTest, TheFirstWinPopupSaysHowStarsAreEarnedAndWhatHeartsDo) {
+    for (const auto& [line, lesson] : {std::pair{"StarsLine", Teacher::kStars}, std::pair{"HeartsLine", Teacher::kHearts}}) {
+        SCOPED_TRACE(line);
+        engine().settings()->DeleteAll();
+        NoPowerUps();
+        GameManager::SaveLevelCoins(2, 100, 1);  // the level's record, which fixes its rewards
+        StartBoard(2);
+        EXPECT_FALSE(gc().winPopup->FindChild(line)->activeSelf());
+        gc().LevelComplete();
+        RunFrames(3);
+        ASSERT_TRUE(Shown(gc().winPopup));
+        GameObject* shown = gc().winPopup->FindChild(line);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeSelf());
+        EXPECT_EQ(shown->GetComponent<Text>()->text, lesson.text);
+        EXPECT_EQ(Stored(lesson), 1);
+        StartBoard(2);
+        gc().LevelComplete();
+        RunFrames(3);
+        EXPECT_FALSE(gc().winPopup->FindChild(line)->activeSelf());
+    }
+}
+
+// A tap that can do nothing now says why on the line, every time: a frozen card for how many
+// turns, the next card pressed with no card up (after its first-time lesson) what it needs. A
+// lesson on show when an answer comes shows again after it.
+TEST_F(TeachingTest, TapsThatDoNothingSayWhyEveryTime) {
     NoPowerUps();
+    Know(Teacher::kNextCardFirst);
+    Know(Teacher::kNextCard);
     StartBoard(2);
-    gc().LevelComplete();
-    RunFrames(3);
-    ASSERT_TRUE(Shown(gc().winPopup));
-    GameObject* stars = gc().winPopup->FindChild("StarsLine");
-    ASSERT_NE(stars, nullptr);
-    EXPECT_TRUE(stars->activeSelf());
-    EXPECT_EQ(Stored(Teacher::kStars), 1);
-    StartBoard(2);
-    gc().LevelComplete();
-    RunFrames(3);
-    EXPECT_FALSE(gc().winPopup->FindChild("StarsLine")->activeSelf());
+    Card* frozen = FindCard(CardType::WARRIOR2);
+    ASSERT_NE(frozen, nullptr);
+    frozen->SetIceCardLevel(4);
+    gc().listIceCard.push_back(Ref<Card>(frozen));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Tap(frozen->gameObject()));
+        EXPECT_EQ(frozen->faceType(), CardFaceType::FACE_DOWN);
+        EXPECT_EQ(Line(), Teacher::FrozenAnswer(4)) << "tap " << i;
+        RunSeconds(Teacher::kAnswerSeconds + 0.1);
+        EXPECT_EQ(Line(), "") << "the answer goes after a moment";
+    }
+    // Listed twice, it thaws twice as fast: 3 levels are two turns.
+    frozen->SetIceCardLevel(3);
+    gc().listIceCard.push_back(Ref<Card>(frozen));
+    ASSERT_TRUE(Tap(frozen->gameObject()));
+    EXPECT_EQ(Line(), Teacher::FrozenAnswer(2));
+    EXPECT_EQ(Teacher::FrozenAnswer(1), "Frozen: it thaws in 1 more turn.");
+    RunSeconds(Teacher::kAnswerSeconds + 0.1);
+
+    // The next card with no card up, once its lesson is known: the short answer.
+    WaitForPowerUps();
+    GameManager::gameSaveData.match = 2;
+    gc().SetPlayerShieldLevel(1);  // a lesson on show first
+    RunFrames(2);
+    ASSERT_EQ(Line(), Teacher::kShield.text);
+    ASSERT_TRUE(Tap(gc().matchBtn->gameObject()));
+    const std::string answer = Line();
+    EXPECT_NE(answer, "");
+    EXPECT_NE(answer, Teacher::kShield.text);
+    EXPECT_NE(answer, Teacher::kNextCardFirst.text) << "its lesson was seen";
+    EXPECT_EQ(GameManager::gameSaveData.match, 2);
+    RunSeconds(Teacher::kAnswerSeconds + 0.1);
+    EXPECT_EQ(Line(), Teacher::kShield.text) << "the lesson comes back";
+
+    // With a card up the power-up works and nothing is answered.
+    RunSeconds(Teacher::kLineSeconds + 0.1);
+    ASSERT_EQ(Line(), "");
+    ASSERT_TRUE(Tap(FindCard(CardType::SHIELD)->gameObject()));
+    ASSERT_TRUE(Tap(gc().matchBtn->gameObject()));
+    EXPECT_EQ(GameManager::gameSaveData.match, 1);
+    EXPECT_EQ(Line(), "");
 }
 
 }  // namespace

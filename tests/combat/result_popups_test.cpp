@@ -233,6 +233,11 @@ TEST_F(ResultPopupsTest, PauseReplayRestartsTheLevelThroughTheFade) {
     gc().Pause(true);
     RunFrames(1);
     ASSERT_TRUE(Click("ReplayButton"));
+    // The battle could go on: the restart asks first, and nothing leaves until Yes.
+    ASSERT_TRUE(Shown(gc().restartLevelPanel));
+    EXPECT_EQ(engine().time().timeScale, 0.0f);
+    EXPECT_FALSE(LoadSceneFading::instance && LoadSceneFading::instance->loading());
+    engine().Find("RestartLevelPanel")->Find("YesButton")->GetComponent<Button>()->Click();
     EXPECT_EQ(engine().time().timeScale, 1.0f);
     ASSERT_TRUE(LoadSceneFading::instance && LoadSceneFading::instance->loading());
     RunSeconds(1.0);
@@ -247,6 +252,9 @@ TEST_F(ResultPopupsTest, PauseMenuLeavesForLevelSelectThroughTheFade) {
     RunFrames(1);
     // Two buttons are called MenuButton (win and pause popups): press the pause popup's.
     engine().Find("PausePopup")->Find("MenuButton")->GetComponent<Button>()->Click();
+    ASSERT_TRUE(Shown(gc().leaveLevelPanel)) << "the battle could go on: it asks first";
+    EXPECT_FALSE(LoadSceneFading::instance && LoadSceneFading::instance->loading());
+    engine().Find("LeaveLevelPanel")->Find("YesButton")->GetComponent<Button>()->Click();
     EXPECT_EQ(engine().time().timeScale, 1.0f);
     ASSERT_TRUE(LoadSceneFading::instance && LoadSceneFading::instance->loading());
     LogCapture log;

@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ControlLook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuScene_CardUpgrades.h"
@@ -53,6 +54,27 @@ TEST_F(ShopScreensTest, PanelsStartHiddenOpenAndCloseByTheirButton) {
         app().RunFrames(1);
         ASSERT_TRUE(Tap(panel.get(), "CloseButton"));
         EXPECT_FALSE(panel->activeSelf());
+    }
+}
+
+TEST_F(ShopScreensTest, TheOpenTabIsDrawnSelectedAndOnlyTheOtherCanBePressed) {
+    shop->SetActive(true);
+    app().RunFrames(1);
+    Button* coins = shop->Find("CoinsTabButton")->GetComponent<Button>();
+    Button* gems = shop->Find("GemsTabButton")->GetComponent<Button>();
+    GameObject* goldTab = shop->Find("GoldTab");
+    // Each press opens its page; the look follows the page that is open, from the first frame on.
+    for (const char* press : {"", "GemsTabButton", "CoinsTabButton", "GemsTabButton"}) {
+        SCOPED_TRACE(*press ? press : "as opened");
+        if (*press) {
+            ASSERT_TRUE(Tap(shop.get(), press));
+        }
+        const bool goldOpen = goldTab->activeSelf();
+        EXPECT_EQ(goldOpen, std::string(press) != "GemsTabButton");
+        EXPECT_EQ(LookOf(*coins->gameObject()), goldOpen ? ControlLook::Selected : ControlLook::Normal);
+        EXPECT_EQ(LookOf(*gems->gameObject()), goldOpen ? ControlLook::Normal : ControlLook::Selected);
+        EXPECT_NE(coins->interactable, goldOpen);
+        EXPECT_NE(gems->interactable, !goldOpen);
     }
 }
 

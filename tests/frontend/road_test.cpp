@@ -275,6 +275,7 @@ TEST_F(RoadTest, PauseLeadsToReplayOrLevelSelectAndDefeatToContinueOrGiveUp) {
     app_->RunFrames(1);
     ASSERT_TRUE(Shown("PausePopup"));
     ASSERT_TRUE(TapNamed("PausePopup/ReplayButton"));
+    ASSERT_TRUE(TapNamed("RestartLevelPanel/YesButton"));
     ASSERT_TRUE(app().RunUntil([&] { return GameplayControl::instance && !first; }, 2.0));
     EXPECT_EQ(GameManager::currentLevel, 1);
     EXPECT_EQ(engine().time().timeScale, 1.0f);
@@ -284,6 +285,7 @@ TEST_F(RoadTest, PauseLeadsToReplayOrLevelSelectAndDefeatToContinueOrGiveUp) {
     GameplayControl::instance->Pause(true);
     app_->RunFrames(1);
     ASSERT_TRUE(TapNamed("PausePopup/MenuButton"));
+    ASSERT_TRUE(TapNamed("LeaveLevelPanel/YesButton"));
     ASSERT_TRUE(RunUntilScene(Scenes::kSelectLevel, 2.0));
 
     // Defeat -> the continue offer, then give up -> menu.
@@ -293,6 +295,7 @@ TEST_F(RoadTest, PauseLeadsToReplayOrLevelSelectAndDefeatToContinueOrGiveUp) {
     ASSERT_TRUE(app().RunUntil([&] { return Shown("LosePopup"); }, 3.0));
     EXPECT_TRUE(Shown("LosePopup/ContinueGO"));
     ASSERT_TRUE(TapNamed("LosePopup/GiveUpButton"));
+    ASSERT_TRUE(TapNamed("GiveUpPanel/YesButton"));
     ASSERT_TRUE(RunUntilScene(Scenes::kMenu, 1.0));
     app_->RunFrames(1);
     EXPECT_EQ(GameManager::gameState, GameState::MENU);

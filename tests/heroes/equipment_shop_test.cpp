@@ -4,6 +4,7 @@
 // words, and what a bought item then does in customization and the stats panel.
 #include <gtest/gtest.h>
 
+#include "economy/HeroTab.h"
 #include "heroes/CustomizeFixture.h"
 #include "platform/core/Format.h"
 
@@ -255,6 +256,59 @@ TEST_F(EquipmentShopTest, ABoughtWeaponIsOwnedSavedAndCanBeWornWithItsStatsOnThe
     EXPECT_EQ(GameManager::characterData.archer.weapon, bow->pathName);
     EXPECT_EQ(OnDisk<Characters>(GameManager::kCharacterSlot).archer.weapon, bow->pathName);
     EXPECT_EQ(TextOf(HeroTab::instance->archerAttack), std::to_string(bow->attack));
+}
+
+TEST_F(EquipmentShopTest, AWeaponJustBoughtIsOfferedToItsHeroAndWornWithOnePress) {
+    CustomizeCharacter& cc = OpenOutfits(500, 50);
+    cc.OpenWeaponShop();
+    ASSERT_TRUE(Tap(cc.weaponShopPanel->Find("AxemanTab")));
+    GameObject* equip = cc.weaponShopPanel->Find("EquipWeaponButton");
+    ASSERT_NE(equip, nullptr);
+    EXPECT_FALSE(equip->activeSelf()) << "nothing bought yet";
+    const WeaponData* axe = CustomizeCharacter::LockedWeaponsOf(CharacterType::Mage)->front();
+    const std::string before = GameManager::characterData.axeman.weapon;
+    ASSERT_TRUE(Tap(cc.weaponShopPanel->Find("BuyWeaponGem")));
+    ASSERT_TRUE(axe->unlocked);
+
+    // The offer stands in the gem button's place; buying alone still changes no hero.
+    EXPECT_TRUE(equip->activeSelf());
+    EXPECT_FALSE(cc.buyButtonGem2->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(cc.equipWeaponText), CustomizeCharacter::kEquip);
+    EXPECT_TRUE(cc.equipWeaponButton->interactable);
+    EXPECT_EQ(GameManager::characterData.axeman.weapon, before);
+
+    ASSERT_TRUE(Tap(equip));
+    EXPECT_EQ(GameManager::characterData.axeman.weapon, axe->pathName);
+    EXPECT_EQ(OnDisk<Characters>(GameManager::kCharacterSlot).axeman.weapon, axe->pathName) << "saved at once";
+    EXPECT_EQ(GameManager::characterData.warrior.weapon, "Warrior/RustySword") << "the other heroes keep theirs";
+    // Every figure of the axeman holds it: the menu's, the shop's.
+    int figures = 0;
+    for (const Ref<CharacterInEditor>& f : Inventory().allCharacters)
+        if (f && f->characterType == CharacterType::Mage) {
+            ++figures;
+            EXPECT_EQ(f->currentWeapon, axe->pathName) << f->gameObject()->name;
+        }
+    EXPECT_GE(figures, 2);
+    EXPECT_EQ(TextOf(HeroTab::instance->axemanAttack), std::to_string(axe->attack));
+    EXPECT_EQ(TextOf(cc.equipWeaponText), CustomizeCharacter::kEquipped);
+    EXPECT_FALSE(cc.equipWeaponButton->interactable) << "worn: nothing more to press";
+
+    // Another weapon on show: the buy buttons are back and the offer is gone.
+    cc.ChangeNextWeapon_Shop();
+    EXPECT_FALSE(equip->activeSelf());
+    EXPECT_TRUE(cc.buyButtonGem2->gameObject()->activeSelf());
+}
+
+TEST_F(EquipmentShopTest, TheOutfitShopSaysItsOutfitsAreEveryHerosAndClearOfTheFigure) {
+    CustomizeCharacter& cc = OpenOutfits(500, 5);
+    GameObject* note = cc.outfitShopPanel->Find("SharedNote");
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->activeInHierarchy());
+    EXPECT_NE(note->GetComponent<Text>()->text.find("all three heroes"), std::string::npos);
+    const Rect n = note->WorldRect(), figure = cc.warriorGO_Shop->WorldRect();
+    const Rect tab = cc.outfitShopPanel->Find("OutfitsTab")->WorldRect();
+    EXPECT_GE(n.y, figure.y + figure.h) << "above the figure's head";
+    EXPECT_LE(n.y + n.h, tab.y) << "under the tabs";
 }
 
 TEST_F(EquipmentShopTest, ABoughtOutfitIsOwnedAfterTheNextRunsInventoryIsBuilt) {

@@ -11,15 +11,17 @@
 #include "sim/BattleRunner.h"
 #include "sim/Campaign.h"
 #include "sim/CampaignShopper.h"
+#include "sim/LevelEntry.h"
 #include "support/TempDir.h"
 
 namespace lumora::sim {
 namespace {
 
 CampaignReport Play(int first, int last, const std::string& strategy, int attempts, ContinuePolicy continues,
-                    double capSeconds = 1800.0, std::vector<BattleReport>* battles = nullptr) {
+                    double capSeconds = 1800.0, std::vector<BattleReport>* battles = nullptr, double memory = 0.6) {
     lumora::test::TempDir dir;
     CampaignSetup setup;
+    setup.options.memory = memory;
     setup.options.firstLevel = first;
     setup.options.lastLevel = last;
     setup.options.strategy = strategy;
@@ -95,6 +97,68 @@ TEST(Campaign, ContinuesFollowThePolicy) {
         EXPECT_EQ(battles[0].continues, k.continues);
         EXPECT_EQ(c.levels[0].gemsSpent, k.gemsSpent);
         EXPECT_EQ(c.levels[0].gemsAfter, GameSaveData{}.gem - k.gemsSpent);
+    }
+}
+
+// Per level: clean only when the first battle is won without a continue; defeats count every
+// lost battle, the continued ones too; the hit points are the winning battle's at its killing
+// hit (a win then adds to them). A forgetful player's first levels give every case.
+TEST(Campaign, CleanDefeatsAndHitPointsComeFromTheLevelsOwnBattles) {
+    std::vector<BattleReport> battles;
+    const CampaignReport c = Play(1, 6, "human", 3, ContinuePolicy::Videos, 1800.0, &battles, 0.2);
+    size_t next = 0;
+    bool sawClean = false, sawWonAfterAContinue = false, sawRetry = false;
+    for (const CampaignLevel& l : c.levels) {
+        SCOPED_TRACE("level " + std::to_string(l.level));
+        ASSERT_LE(next + l.attempts, battles.size());
+        const BattleReport& first = battles[next];
+        int defeats = 0;
+        const BattleReport* win = nullptr;
+        for (int i = 0; i < l.attempts; ++i) {
+            const BattleReport& b = battles[next + i];
+            defeats += b.continues + (b.Won() ? 0 : 1);
+            if (b.Won()) win = &b;
+        }
+        next += l.attempts;
+        EXPECT_EQ(l.defeats, defeats);
+        EXPECT_EQ(l.clean, first.Won() && first.continues == 0);
+        if (win) {
+            EXPECT_EQ(l.hpLeft, win->hpAtWin);
+            EXPECT_EQ(l.hpFull, win->hpFull);
+            EXPECT_GT(l.hpFull, 0);
+            EXPECT_LE(win->hpAtWin, win->hpLeft) << "the win's reward comes after the killing hit";
+        } else {
+            EXPECT_EQ(l.hpLeft, 0);
+        }
+        sawClean |= l.clean;
+        sawWonAfterAContinue |= first.Won() && first.continues > 0;
+        sawRetry |= l.attempts > 1;
+    }
+    EXPECT_EQ(next, battles.size());
+    EXPECT_TRUE(sawClean && sawWonAfterAContinue && sawRetry)
+        << "the fixture no longer covers a clean level, a first battle won after a continue and a retry";
+}
+
+// A continue gives a timed level 23 s more on its timer and a moves level 5 more turns; the
+// report counts them apart from the limit the battle started with.
+TEST(Campaign, AContinuesExtraTimeOrTurnsIsReportedBesideTheLimit) {
+    struct Case {
+        int level;
+        const char* kind;
+        int added;
+    };
+    for (const Case& k : {Case{3, "time", 23}, Case{4, "turns", 5}}) {
+        SCOPED_TRACE(k.kind);
+        std::vector<BattleReport> battles;
+        Play(k.level, k.level, "random", 1, ContinuePolicy::Videos, 1800.0, &battles);
+        ASSERT_EQ(battles.size(), 1u);
+        const BattleReport& r = battles[0];
+        ASSERT_EQ(r.continues, 1) << r.ToJson().dump();
+        EXPECT_EQ(r.limitKind, k.kind);
+        EXPECT_GT(r.limit, 0);
+        EXPECT_EQ(r.limitAdded, k.added);
+        EXPECT_GT(r.LimitUsed(), 0);
+        EXPECT_LE(r.LimitUsed(), r.limit + r.limitAdded);
     }
 }
 
@@ -178,6 +242,42 @@ TEST(Campaign, ShoppingBuysTheCheapestImprovementsWhileTheCoinsLast) {
     GameManager::LoadAllRecords();
     EXPECT_EQ(GameManager::characterData, bought);
     EXPECT_EQ(GameManager::gameSaveData.coin, coins);
+}
+
+// The three shopping policies with a full purse: none keeps it; cards spends coins only; all
+// spends the coins the same way and then the gems on the gem prices of the same offers.
+TEST(Campaign, ShopPoliciesSpendWhatTheySay) {
+    struct Result {
+        Purchases bought;
+        int coins, gems;
+    };
+    const int startCoins = 200000, startGems = 400;
+    auto shop = [&](ShopPolicy policy) {
+        lumora::test::TempDir dir;
+        EXPECT_FALSE(GameManager::PrepareSaves(dir.path()));
+        GameManager::ResetForTests(dir.path());
+        HeadlessApp app(HeadlessApp::Options::For(dir.path(), LUMORA_TEST_ASSETS_DIR));
+        Scenes::RegisterAll(app.engine());
+        GameManager::LoadAllRecords();
+        GameManager::gameSaveData.coin = startCoins;
+        GameManager::gameSaveData.gem = startGems;
+        const Purchases p = Shop(app.engine(), policy);
+        return Result{p, GameManager::gameSaveData.coin, GameManager::gameSaveData.gem};
+    };
+    const Result none = shop(ShopPolicy::None);
+    EXPECT_EQ(none.bought.cardUpgrades + none.bought.equipment(), 0);
+    EXPECT_EQ(none.coins, startCoins);
+    EXPECT_EQ(none.gems, startGems);
+    const Result cards = shop(ShopPolicy::Cards);
+    EXPECT_GT(cards.bought.coinsSpent, 0);
+    EXPECT_EQ(cards.coins, startCoins - cards.bought.coinsSpent);
+    EXPECT_EQ(cards.bought.gemsSpent, 0);
+    EXPECT_EQ(cards.gems, startGems);
+    const Result all = shop(ShopPolicy::All);
+    EXPECT_EQ(all.bought.coinsSpent, cards.bought.coinsSpent) << "the coins go as with cards";
+    EXPECT_GT(all.bought.gemsSpent, 0);
+    EXPECT_EQ(all.gems, startGems - all.bought.gemsSpent);
+    EXPECT_GT(all.bought.cardUpgrades + all.bought.equipment(), cards.bought.cardUpgrades + cards.bought.equipment());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "sim/BattleRunner.h"
+#include "sim/LevelEntry.h"
 #include "sim/RememberingStrategy.h"
 #include "support/TempDir.h"
 

@@ -62,5 +62,27 @@ TEST(SimBattle, ABattleThatCannotEndInTimeIsATimeout) {
     EXPECT_LT(r.gameSeconds, 21.0);
 }
 
+// The level's limit as the battle set it and the part of it used: a standard level has none; a
+// timed one counts the seconds of play (the deal's three seconds face up and the tutorial panels
+// stand outside them); a moves level lost on turns has used them all.
+TEST(SimBattle, ReportsTheLevelsLimitAndHowMuchOfItWasUsed) {
+    const BattleReport standard = RunFresh(1, 1, "perfect");
+    EXPECT_EQ(standard.limitKind, "none");
+    EXPECT_EQ(standard.limit, 0);
+    EXPECT_EQ(standard.LimitUsed(), 0);
+    const BattleReport timed = RunFresh(3, 1, "human");
+    EXPECT_EQ(timed.limitKind, "time");
+    EXPECT_GT(timed.limit, 60) << Dump(timed);
+    EXPECT_EQ(timed.limitAdded, 0);
+    EXPECT_LE(timed.LimitUsed(), timed.gameSeconds) << Dump(timed);
+    EXPECT_GE(timed.LimitUsed(), timed.gameSeconds - 10.0) << Dump(timed);
+    const BattleReport moves = RunFresh(4, 1, "human");
+    ASSERT_EQ(moves.outcome, "lose-turns") << Dump(moves);
+    EXPECT_EQ(moves.limitKind, "turns");
+    EXPECT_GT(moves.limit, 10);
+    EXPECT_EQ(moves.LimitUsed(), moves.limit) << Dump(moves);
+    EXPECT_GE(moves.turns, moves.limit);
+}
+
 }  // namespace
 }  // namespace lumora::sim

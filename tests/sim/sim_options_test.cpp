@@ -84,6 +84,18 @@ TEST(SimOptions, ReadsTheCampaignAndJobOptions) {
     EXPECT_EQ(part->attempts, 5);
     EXPECT_EQ(part->jobs, SimOptions::AvailableCores()) << "jobs default to the cores available";
     EXPECT_EQ(Parse({"--campaign"})->continues, ContinuePolicy::Videos);
+
+    EXPECT_EQ(Parse({"--campaign"})->shop, ShopPolicy::Cards);
+    for (const auto& [name, policy] : {std::pair{"cards", ShopPolicy::Cards}, std::pair{"all", ShopPolicy::All},
+                                       std::pair{"none", ShopPolicy::None}}) {
+        auto shop = Parse({"--campaign", "--shop", name});
+        ASSERT_TRUE(shop) << name;
+        EXPECT_EQ(shop->shop, policy) << name;
+        EXPECT_STREQ(ShopPolicyName(policy), name);
+    }
+    std::string error;
+    EXPECT_FALSE(Parse({"--campaign", "--shop", "gems"}, &error));
+    EXPECT_NE(error.find("'gems'"), std::string::npos) << error;
 }
 
 // Hostile or mistyped numbers: each is refused with a message naming the option and the value,

@@ -6,6 +6,7 @@
 
 #include "combat/WinPopupControl.h"
 #include "sim/BattleRunner.h"
+#include "sim/LevelEntry.h"
 #include "sim/SimFixture.h"
 #include "support/PlaySceneFixture.h"
 

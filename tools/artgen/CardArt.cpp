@@ -12,6 +12,9 @@ namespace lumora::artgen {
 namespace {
 constexpr double kW = kCardW, kH = kCardH;
 constexpr double kRadius = 16;
+// A hero card's weapon sits between the band and the bottom strip, where the board lays the
+// tier and damage plates.
+constexpr double kHeroSymbolY = 103;
 
 void cardShape(cairo_t* cr, double inset = 0) { roundRect(cr, inset, inset, kW - 2 * inset, kH - 2 * inset, kRadius - inset); }
 
@@ -151,18 +154,15 @@ void drawFace(cairo_t* cr, Face face, int variant) {
         break;
     case Face::Warrior:
         drawFaceBase(cr, pal::warriorBand);
-        tiers::weapon(cr, tiers::Hero::Warrior, variant, cx, cy - 8, 124);
-        tiers::badge(cr, variant, cx, 206, pal::warriorBand);
+        tiers::weapon(cr, tiers::Hero::Warrior, variant, cx, kHeroSymbolY, 114);
         break;
     case Face::Archer:
         drawFaceBase(cr, pal::archerBand);
-        tiers::weapon(cr, tiers::Hero::Archer, variant, cx, cy - 8, 124);
-        tiers::badge(cr, variant, cx, 206, pal::archerBand);
+        tiers::weapon(cr, tiers::Hero::Archer, variant, cx, kHeroSymbolY, 114);
         break;
     case Face::Axeman:
         drawFaceBase(cr, pal::axemanBand);
-        tiers::weapon(cr, tiers::Hero::Axeman, variant, cx, cy - 8, 124);
-        tiers::badge(cr, variant, cx, 206, pal::axemanBand);
+        tiers::weapon(cr, tiers::Hero::Axeman, variant, cx, kHeroSymbolY, 114);
         break;
     case Face::AllAttack:
         drawFaceBase(cr, pal::gold);

@@ -347,8 +347,13 @@ void citadel(cairo_t* cr, const Land& l, double w, double g, double h) {
     tower(cr, 330, g, 400, 90, stone, window);
     tower(cr, 750, g, 400, 90, stone, window);
     tower(cr, 540, g, 560, 120, stone.darker(0.1), window);
-    roundRect(cr, 500, g - 150, 80, 150, 40);
-    setColor(cr, pal::health.darker(0.3).withAlpha(0.9));
+    // The gate: a dark doorway with a faint ember glow. It stands in the middle of the screen
+    // just under the row of hit-point bars, so a bright red one read as part of the bars.
+    roundRect(cr, 508, g - 130, 64, 130, 32);
+    setColor(cr, stone.darker(0.55));
+    cairo_fill(cr);
+    roundRect(cr, 518, g - 110, 44, 110, 22);
+    setColor(cr, Color::hex(0xFFB030, 0.18));
     cairo_fill(cr);
     groundBand(cr, l, w, g, h);
     // Embers drifting up from the cracks in the ground.

@@ -22,23 +22,43 @@ void bladeFill(cairo_t* cr, double halfWidth) {
     cairo_stroke(cr);
 }
 
-// A short, broad leaf-shaped blade with a round guard: stubby, upright.
-void shortSword(cairo_t* cr) {
-    cairo_move_to(cr, 0, -34);
-    cairo_curve_to(cr, 14, -20, 13, 0, 9, 10);
-    cairo_line_to(cr, -9, 10);
-    cairo_curve_to(cr, -13, 0, -14, -20, 0, -34);
-    cairo_close_path(cr);
-    bladeFill(cr, 13);
-    circle(cr, 0, 14, 9);
-    fillStroke(cr, pal::gold, kLine, kW);
-    roundRect(cr, -5, 20, 10, 16, 2);
-    fillStroke(cr, pal::wood, kLine, kW);
-    circle(cr, 0, 40, 5);
-    fillStroke(cr, pal::gold, kLine, kW);
+// A claymore: a long two-handed blade whose guard arms sweep up towards the point and end in
+// rings of four lobes, over a long grip and a round pommel.
+void claymore(cairo_t* cr) {
+    polygon(cr, {{0, -54}, {8, -44}, {8, 8}, {-8, 8}, {-8, -44}});
+    bladeFill(cr, 8);
+    cairo_move_to(cr, 0, -42);
+    cairo_line_to(cr, 0, 2);
+    setColor(cr, kBlade.darker(0.35));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    // The guard: a V whose arms rise towards the blade.
+    for (double sx : {-1.0, 1.0}) {
+        cairo_move_to(cr, 0, 14);
+        cairo_line_to(cr, 30 * sx, -6);
+        sym::casedStroke(cr, Color::hex(0x9AA4B0), 6);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * M_PI / 2 + M_PI / 4;
+            circle(cr, 33 * sx + 5 * std::cos(a), -9 + 5 * std::sin(a), 4);
+            fillStroke(cr, Color::hex(0xB8C2CE), kLine, 2.5);
+        }
+    }
+    roundRect(cr, -6, 8, 12, 10, 2);
+    fillStroke(cr, Color::hex(0x9AA4B0), kLine, 3);
+    roundRect(cr, -4.5, 18, 9, 30, 2);
+    fillStroke(cr, pal::wood.darker(0.25), kLine, kW);
+    for (double y : {24.0, 32.0, 40.0}) {
+        cairo_move_to(cr, -4.5, y);
+        cairo_line_to(cr, 4.5, y + 3);
+    }
+    setColor(cr, pal::wood.lighter(0.3));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    circle(cr, 0, 52, 6);
+    fillStroke(cr, Color::hex(0x9AA4B0), kLine, kW);
 }
 
-// A long straight blade of even width with a wide bar guard.
+// A longsword: a long straight blade of even width with a wide bar guard.
 void broadsword(cairo_t* cr) {
     polygon(cr, {{0, -50}, {10, -40}, {10, 18}, {-10, 18}, {-10, -40}});
     bladeFill(cr, 10);
@@ -55,51 +75,62 @@ void broadsword(cairo_t* cr) {
     fillStroke(cr, Color::hex(0x9C7415), kLine, kW);
 }
 
-// A huge two-handed blade with a flamed edge, swept wings and a long grip, across the card.
+// A greatsword: the broadest blade of the three, straight and heavy with a deep fuller, a
+// square ricasso with two parrying lugs, a wide straight guard and a long grip.
 void greatSword(cairo_t* cr) {
-    cairo_move_to(cr, 0, -54);
-    for (int i = 0; i < 4; ++i) {
-        const double y = -44 + i * 14;
-        cairo_curve_to(cr, 16, y, 9, y + 7, 14, y + 14);
+    polygon(cr, {{0, -66}, {16, -52}, {16, -2}, {-16, -2}, {-16, -52}});
+    bladeFill(cr, 16);
+    roundRect(cr, -4, -52, 8, 46, 3);
+    setColor(cr, kBlade.darker(0.3));
+    cairo_fill(cr);
+    // Ricasso and lugs.
+    roundRect(cr, -11, -2, 22, 12, 2);
+    fillStroke(cr, kBlade.darker(0.15), kLine, 3);
+    for (double sx : {-1.0, 1.0}) {
+        polygon(cr, {{11 * sx, 0}, {20 * sx, -6}, {17 * sx, 6}});
+        fillStroke(cr, kBlade, kLine, 2.5);
     }
-    cairo_line_to(cr, 13, 12);
-    cairo_line_to(cr, -13, 12);
-    for (int i = 3; i >= 0; --i) {
-        const double y = -44 + i * 14;
-        cairo_curve_to(cr, -9, y + 7, -16, y, -14, y);
-    }
-    cairo_close_path(cr);
-    bladeFill(cr, 15);
-    // Wings of the guard, swept up.
-    cairo_move_to(cr, -36, 2);
-    cairo_curve_to(cr, -20, 14, 20, 14, 36, 2);
-    cairo_line_to(cr, 30, 20);
-    cairo_curve_to(cr, 12, 24, -12, 24, -30, 20);
-    cairo_close_path(cr);
-    fillStroke(cr, pal::gold, kLine, kW);
-    circle(cr, 0, 17, 5);
-    fillStroke(cr, pal::gem, kLine, 3);
-    roundRect(cr, -5.5, 24, 11, 22, 2);
+    roundRect(cr, -38, 10, 76, 11, 4);
+    fillStroke(cr, pal::gold.darker(0.1), kLine, kW);
+    circle(cr, 0, 15.5, 4.5);
+    fillStroke(cr, pal::health, kLine, 2.5);
+    roundRect(cr, -5.5, 21, 11, 26, 2);
     fillStroke(cr, Color::hex(0x5A2A6A), kLine, kW);
-    starPath(cr, 0, 50, 8, 4, 4);
-    fillStroke(cr, pal::gold, kLine, 3);
+    circle(cr, 0, 51, 7);
+    fillStroke(cr, pal::gold.darker(0.1), kLine, kW);
 }
 
-// A small simple arc with its string and one short arrow.
-void shortBow(cairo_t* cr) {
-    cairo_move_to(cr, 8, -30);
-    cairo_line_to(cr, 8, 30);
+// A crossbow seen from above, pointing up: the bow across the front of a long stock, its string
+// drawn back to the nut, a bolt laid in the groove and the trigger under the stock.
+void crossbow(cairo_t* cr) {
+    roundRect(cr, -7, -30, 14, 78, 4);
+    fillStroke(cr, pal::wood.lighter(0.05), kLine, kW);
+    roundRect(cr, -9, 32, 18, 18, 5);
+    fillStroke(cr, pal::wood.darker(0.2), kLine, kW);
+    // The prod, bent forward, and its string back to the nut.
+    cairo_move_to(cr, -44, -14);
+    cairo_line_to(cr, 0, 4);
+    cairo_line_to(cr, 44, -14);
     setColor(cr, Color::hex(0xEDE6D2));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 8, -30);
-    cairo_curve_to(cr, -26, -22, -26, 22, 8, 30);
-    sym::casedStroke(cr, pal::wood.lighter(0.15), 8);
-    cairo_move_to(cr, -30, 0);
-    cairo_line_to(cr, 28, 0);
-    sym::casedStroke(cr, Color::hex(0xC89B62), 4);
-    polygon(cr, {{40, 0}, {26, -8}, {29, 0}, {26, 8}});
-    fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3.5);
+    cairo_move_to(cr, -44, -14);
+    cairo_curve_to(cr, -30, -30, 30, -30, 44, -14);
+    sym::casedStroke(cr, Color::hex(0x6A7480), 7);
+    roundRect(cr, -10, -28, 20, 10, 3);
+    fillStroke(cr, Color::hex(0x55627A), kLine, 3);
+    // The bolt in its groove.
+    cairo_move_to(cr, 0, 2);
+    cairo_line_to(cr, 0, -44);
+    sym::casedStroke(cr, Color::hex(0xC89B62), 3.5);
+    polygon(cr, {{0, -56}, {-7, -42}, {0, -45}, {7, -42}});
+    fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3);
+    circle(cr, 0, 4, 4);
+    fillStroke(cr, pal::gold, kLine, 2.5);
+    // Trigger.
+    cairo_move_to(cr, 7, 18);
+    cairo_curve_to(cr, 16, 20, 16, 30, 10, 32);
+    sym::casedStroke(cr, Color::hex(0x9AA4B0), 3);
 }
 
 // A tall, thin bow from the card's top to its bottom with a long arrow nocked across it.
@@ -123,34 +154,47 @@ void longbow(cairo_t* cr) {
     fillStroke(cr, pal::health, kLine, 3);
 }
 
-// A heavy recurve bow whose tips curl back, with blades on the tips and three arrows fanned.
-void warBow(cairo_t* cr) {
-    cairo_move_to(cr, 6, -40);
-    cairo_line_to(cr, 6, 40);
-    setColor(cr, Color::hex(0xEDE6D2));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 14, -48);
-    cairo_curve_to(cr, 2, -46, 10, -36, -6, -30);
-    cairo_curve_to(cr, -34, -18, -34, 18, -6, 30);
-    cairo_curve_to(cr, 10, 36, 2, 46, 14, 48);
-    sym::casedStroke(cr, Color::hex(0x3A2A1A), 9);
-    for (double s : {-1.0, 1.0}) {
-        polygon(cr, {{14, 48 * s}, {26, 40 * s}, {20, 56 * s}});
-        fillStroke(cr, kHead, kLine, 3);
-    }
-    roundRect(cr, -30, -10, 12, 20, 3);
-    fillStroke(cr, pal::gold, kLine, 3);
-    for (double a : {-0.35, 0.0, 0.35}) {
+// A quiver: a tall leather case on its strap, slanted, with a fan of fletched arrows standing
+// out of its mouth.
+void quiver(cairo_t* cr) {
+    // Arrows first, so the case covers their shafts.
+    const double tilts[] = {-0.32, -0.1, 0.12, 0.34};
+    const Color fletch[] = {pal::health, Color::hex(0xF4EEDC), pal::health, Color::hex(0xF4EEDC)};
+    for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
-        cairo_rotate(cr, a);
-        cairo_move_to(cr, -20, 0);
-        cairo_line_to(cr, 36, 0);
+        cairo_translate(cr, -6 + i * 4, -8);
+        cairo_rotate(cr, tilts[i]);
+        cairo_move_to(cr, 0, 10);
+        cairo_line_to(cr, 0, -40);
         sym::casedStroke(cr, Color::hex(0xC89B62), 3);
-        polygon(cr, {{48, 0}, {34, -7}, {37, 0}, {34, 7}});
-        fillStroke(cr, Color::hex(0xC9D2DC), kLine, 3);
+        polygon(cr, {{0, -36}, {-8, -52}, {-2, -50}, {0, -40}});
+        fillStroke(cr, fletch[i], kLine, 2.5);
+        polygon(cr, {{0, -36}, {8, -52}, {2, -50}, {0, -40}});
+        fillStroke(cr, fletch[i].darker(0.15), kLine, 2.5);
         cairo_restore(cr);
     }
+    // The strap behind the case.
+    cairo_move_to(cr, -20, -6);
+    cairo_curve_to(cr, -40, 10, -34, 40, -12, 50);
+    sym::casedStroke(cr, Color::hex(0x7A4A22), 5);
+    // The case.
+    cairo_save(cr);
+    cairo_rotate(cr, 0.12);
+    cairo_move_to(cr, -16, -8);
+    cairo_line_to(cr, 16, -8);
+    cairo_line_to(cr, 13, 48);
+    cairo_curve_to(cr, 8, 54, -8, 54, -13, 48);
+    cairo_close_path(cr);
+    setLinear(cr, -16, 0, 16, 0, Color::hex(0x9A6A3A).lighter(0.2), Color::hex(0x6A4424));
+    cairo_fill_preserve(cr);
+    setColor(cr, kLine);
+    cairo_set_line_width(cr, kW);
+    cairo_stroke(cr);
+    for (double y : {-4.0, 20.0, 42.0}) {
+        roundRect(cr, -16 + (y > 30 ? 2 : 0), y - 3, 32 - (y > 30 ? 4 : 0), 7, 2);
+        fillStroke(cr, pal::gold.darker(0.1), kLine, 2.5);
+    }
+    cairo_restore(cr);
 }
 
 // A small one-sided axe on a short handle.
@@ -170,8 +214,10 @@ void hatchet(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// A double-bitted axe: two rounded blades either side of a medium haft.
-void battleAxe(cairo_t* cr) {
+// A gothic axe: two rounded blades either side of a medium haft, a spike on top.
+void gothicAxe(cairo_t* cr) {
+    polygon(cr, {{0, -62}, {6, -44}, {-6, -44}});
+    fillStroke(cr, kHead, kLine, 3.5);
     roundRect(cr, -5, -46, 10, 96, 4);
     fillStroke(cr, pal::wood.darker(0.1), kLine, kW);
     for (double s : {-1.0, 1.0}) {
@@ -190,8 +236,8 @@ void battleAxe(cairo_t* cr) {
     fillStroke(cr, Color::hex(0x55627A), kLine, 3);
 }
 
-// A great crescent blade with a top spike and a back hook on a long two-handed haft.
-void greatAxe(cairo_t* cr) {
+// A battle axe: a great crescent blade with a top spike and a back hook on a long haft.
+void battleAxe(cairo_t* cr) {
     roundRect(cr, -4.5, -40, 9, 96, 4);
     fillStroke(cr, Color::hex(0x3A2A1A), kLine, kW);
     // top spike
@@ -225,49 +271,37 @@ void greatAxe(cairo_t* cr) {
 
 }  // namespace
 
-void weapon(cairo_t* cr, Hero hero, int tier, double cx, double cy, double size) {
-    // The middle tier leans one way and the top tier the other, so the three read apart even
-    // as outlines.
-    switch (hero) {
-        case Hero::Warrior: {
-            const double angle = tier == 0 ? 0.0 : tier == 1 ? 0.5 : -0.62;
-            Box box(cr, cx, cy, size * (tier == 0 ? 1.2 : tier == 1 ? 1.0 : 1.12), angle);
-            if (tier == 0) shortSword(cr);
-            else if (tier == 1) broadsword(cr);
-            else greatSword(cr);
-            break;
-        }
-        case Hero::Archer: {
-            Box box(cr, cx, cy, size * (tier == 0 ? 1.15 : 1.05), tier == 2 ? -0.3 : 0.0);
-            if (tier == 0) shortBow(cr);
-            else if (tier == 1) longbow(cr);
-            else warBow(cr);
-            break;
-        }
-        case Hero::Axeman: {
-            const double angle = tier == 0 ? 0.35 : tier == 1 ? 0.0 : -0.3;
-            Box box(cr, cx + (tier == 2 ? 10 : tier == 0 ? 6 : 0), cy + (tier == 0 ? 8 : 0), size * (tier == 0 ? 1.45 : 1.0), angle);
-            if (tier == 0) hatchet(cr);
-            else if (tier == 1) battleAxe(cr);
-            else greatAxe(cr);
-            break;
-        }
-    }
+namespace {
+
+// Each card's picture with its name and how it sits on the face. The middle tier leans one way
+// and the top tier the other, so the three read apart even as outlines.
+struct Pictured {
+    const char* name;
+    void (*draw)(cairo_t*);
+    double scale, angle, dx, dy;
+};
+constexpr Pictured kPictured[3][3] = {
+    {{"Claymore", claymore, 1.05, 0.0, 0, 0},
+     {"Longsword", broadsword, 1.0, 0.5, 0, 0},
+     {"Greatsword", greatSword, 1.05, -0.55, 0, 4}},
+    {{"Crossbow", crossbow, 1.1, 0.0, 0, 0}, {"Quiver", quiver, 1.05, 0.0, 0, 0}, {"Longbow", longbow, 1.05, 0.0, 0, 0}},
+    {{"Hatchet", hatchet, 1.45, 0.35, 6, 8},
+     {"Gothic Axe", gothicAxe, 1.0, 0.0, 0, 0},
+     {"Battle Axe", battleAxe, 1.0, -0.3, 10, 0}},
+};
+
+const Pictured& pictured(Hero hero, int tier) {
+    return kPictured[static_cast<int>(hero)][tier < 0 ? 0 : tier > 2 ? 2 : tier];
 }
 
-void badge(cairo_t* cr, int tier, double cx, double cy, const Color& band) {
-    static const char* kRoman[] = {"I", "II", "III"};
-    const double w = 46 + 18 * tier;
-    roundRect(cr, cx - w / 2, cy - 20, w, 40, 16);
-    fillStroke(cr, band.darker(0.15), pal::outline, 3);
-    drawText(cr, Font::Display, 34, kRoman[tier], cx, cy + 1, pal::lightText, pal::outline, 3.5);
-    // Pips on both sides, one per tier: a count that needs no colour and no reading.
-    for (int side : {-1, 1})
-        for (int i = 0; i <= tier; ++i) {
-            const double x = cx + side * (w / 2 + 9 + i * 12);
-            starPath(cr, x, cy, 6.5, 3, 4);
-            fillStroke(cr, pal::gold, pal::outline, 2);
-        }
+}  // namespace
+
+const char* weaponName(Hero hero, int tier) { return pictured(hero, tier).name; }
+
+void weapon(cairo_t* cr, Hero hero, int tier, double cx, double cy, double size) {
+    const Pictured& p = pictured(hero, tier);
+    Box box(cr, cx + p.dx, cy + p.dy, size * p.scale, p.angle);
+    p.draw(cr);
 }
 
 } // namespace lumora::artgen::tiers

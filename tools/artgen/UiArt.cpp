@@ -93,6 +93,38 @@ void barFill(cairo_t* cr, double w, double h, const Color& c) {
     cairo_fill(cr);
 }
 
+// A volume slider's handle: a round gold knob with a dark rim and a grip groove, so it reads
+// on the gold fill as well as on the dark track.
+void sliderHandle(cairo_t* cr, double s) {
+    circle(cr, s / 2, s / 2 + 2, s * 0.44);
+    setColor(cr, Color{0, 0, 0, 0.35});
+    cairo_fill(cr);
+    circle(cr, s / 2, s / 2, s * 0.42);
+    setRadial(cr, s * 0.4, s * 0.36, 2, s * 0.46, pal::lightText, pal::gold.darker(0.1));
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (double dx : {-0.1, 0.0, 0.1}) {
+        cairo_move_to(cr, s * (0.5 + dx), s * 0.34);
+        cairo_line_to(cr, s * (0.5 + dx), s * 0.66);
+    }
+    setColor(cr, pal::outline.withAlpha(0.7));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// A plate for a figure on a card, white so the game can tint it (a hero's colour): rounded,
+// lit from above, with a dark rim.
+void plate(cairo_t* cr, double w, double h) {
+    roundRect(cr, 3, 3, w - 6, h - 6, 18);
+    setLinear(cr, 0, 0, 0, h, Color::hex(0xFFFFFF), Color::hex(0xC8C8C8));
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
 void medallion(cairo_t* cr, double s, bool done) {
     const Color face = done ? pal::gold : Color::hex(0x8A8A96);
     circle(cr, s / 2, s / 2, s * 0.44);
@@ -371,6 +403,8 @@ void addUiJobs(JobList& jobs) {
     addUi(jobs, "UI/BarBack", 256, 48, 24, [](cairo_t* cr, double w, double h) { barBack(cr, w, h); });
     addUi(jobs, "UI/BarFillRed", 256, 48, 24, [](cairo_t* cr, double w, double h) { barFill(cr, w, h, pal::health); });
     addUi(jobs, "UI/BarFillGold", 256, 48, 24, [](cairo_t* cr, double w, double h) { barFill(cr, w, h, pal::gold); });
+    addUi(jobs, "UI/SliderHandle", 96, 96, -1, [](cairo_t* cr, double w, double) { sliderHandle(cr, w); });
+    addUi(jobs, "UI/Plate", 96, 96, 30, [](cairo_t* cr, double w, double h) { plate(cr, w, h); });
     addUi(jobs, "UI/BarFillSteel", 256, 48, 24, [](cairo_t* cr, double w, double h) { barFill(cr, w, h, pal::steel); });
     addUi(jobs, "UI/StarOn", 128, 128, -1, [](cairo_t* cr, double w, double h) {
         circle(cr, w / 2, h / 2, 60);

@@ -1,0 +1,117 @@
+// The screens a new player reads at a glance, drawn in the window at the two sizes they were
+// tried at (a 409x728 desktop window and a 390-wide phone), each kept as a picture named with
+// its size: Settings and the pause panel with their volume rows, Card Upgrades, the weapon shop
+// after a purchase, and bosses of two stages. With LUMORA_SCREENSHOT_DIR set they are kept there.
+#if LUMORA_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "battle/GameplayControl.h"
+#include "data/GameManager.h"
+#include "platform/io/Settings.h"
+#include "scenes/Scenes.h"
+#include "support/GameWindowFixture.h"
+
+namespace lumora::test {
+namespace {
+
+struct WindowSize {
+    const char* tag;
+    Vec2 size;
+};
+// Names the case by its tag: the test list must not change from one build to the next.
+void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.tag; }
+
+class GlanceWindow : public GameWindowFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    std::string File(const std::string& name) const { return name + "_" + GetParam().tag + ".png"; }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app().RunFrames(1);
+        }
+        return done();
+    }
+
+    // A level as its popup's play button opens it, every first-time line already seen; the deal
+    // is still being shown face up when this returns.
+    void Enter(int level) {
+        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
+                                "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
+                                "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
+                                "KillPowerUpTutorial"})
+            engine().settings()->SetInt(key, 1);
+        GameManager::currentLevel = level;
+        GameManager::gameState = GameState::SELECT_LEVEL;
+        engine().LoadSceneNow(Scenes::kPlay);
+    }
+    void Play(int level) {
+        Enter(level);
+        ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 600));
+    }
+
+    void Menu() {
+        GameManager::gameState = GameState::MENU;
+        engine().LoadSceneNow(Scenes::kMenu);
+        app().RunFrames(30, true);
+    }
+};
+
+TEST_P(GlanceWindow, SettingsAndThePausePanelShareTheirVolumeRows) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.musicVolume = 0.6f;
+    GameManager::gameSaveData.soundEffectVolume = 0.85f;
+    GameManager::SaveGameData();
+    Menu();
+    Click("SettingsButton");
+    Shoot(3, File("settings"), 200);
+
+    Play(2);
+    Click("PauseButton");
+    Shoot(3, File("pause"), 200);
+    Click("PausePopup/SoundButton");
+    Shoot(2, File("pause_muted"), 200);
+}
+
+TEST_P(GlanceWindow, AWeaponJustBoughtIsOfferedAtOnceAndTheShopMarksItsOpenTab) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    GameManager::gameSaveData.gem = 40;
+    GameManager::SaveGameData();
+    Menu();
+    Click("EquipmentShopButton");
+    Shoot(3, File("outfit_shop"), 200);
+    Click("CustomizePanel/OutfitShopPanel/WeaponsTab");
+    Click("CustomizePanel/WeaponShopPanel/BuyWeaponGem");
+    Shoot(3, File("weapon_bought"), 200);
+    Click("CustomizePanel/WeaponShopPanel/EquipWeaponButton");
+    Shoot(3, File("weapon_equipped"), 200);
+    Menu();
+    Click("ShopButton");
+    Click("ShopPanel/GemsTabButton");
+    Shoot(3, File("shop_gems_tab"), 200);
+}
+
+TEST_P(GlanceWindow, CardUpgrades) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    Menu();
+    Click("CardUpgradesButton");
+    Shoot(3, File("card_upgrades"), 200);
+}
+
+TEST_P(GlanceWindow, TheBoardWhileTheDealIsShownFaceUp) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    Enter(2);
+    Shoot(110, File("board"), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,
+                         ::testing::Values(WindowSize{"409x728", {409, 728}}, WindowSize{"390x844", {390, 844}}),
+                         [](const ::testing::TestParamInfo<WindowSize>& i) { return std::string("w") + i.param.tag; });
+
+}  // namespace
+}  // namespace lumora::test
+#endif
