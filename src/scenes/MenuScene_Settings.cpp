@@ -47,7 +47,7 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
     // Under the panel, on the shade: which build this is (the one a phone keeps for offline starts).
-    ui::MakeText(panel, "VersionText", {0, -700}, {900, 50}, VersionText(), 34.0f, Color::Hex(0xF4EEDC));
+    ui::MakeText(panel, "VersionText", {0, -700}, {900, 50}, VersionText(), 36.0f, Color::Hex(0xF4EEDC));
     return settings;
 }
 
