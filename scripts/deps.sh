@@ -13,7 +13,7 @@ packages=(
   libssl-dev openssl nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libcairo2-dev fonts-league-spartan fonts-lato
+  libcairo2-dev libstb-dev fonts-league-spartan fonts-lato
   xvfb xauth python3
 )
 # `make fuzz` only: libFuzzer and the sanitizers' run-time come with Debian's clang.

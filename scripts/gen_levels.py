@@ -2,7 +2,7 @@
 """Writes the level records and the stage list from the two tables beside this script.
 
   scripts/levels.csv  one row per level: level, stage, mode, boss, enemies, note
-  scripts/stages.csv  one row per stage: stage, name, battle_background, page_art
+  scripts/stages.csv  one row per stage: stage, name, battle_background, page_art, monsters, kin
 
 Output (committed, it is the game's content):
   assets/Levels/Stage_<stage>/Level_<level>.json   one level record each (docs/content.md)
@@ -16,11 +16,19 @@ levels.csv columns:
            tier: one, two, three, four, boss
   note     free text for the designer (not written to the records)
 
+stages.csv columns monsters and kin (templates separated by "|"): the stage's own monsters and
+the ones of earlier lands it keeps meeting. Every monster of a stage's levels other than the
+bosses is one of the two lists, and at least half of each level's are its own.
+
 Checks before writing anything: numbers run 1, 2, 3... without gaps; a level's stage column is
 the stage of its folder and stages hold runs of consecutive levels; every stage ends in a boss
-level and a boss level has a boss-tier monster; names and values are known ones.
+level and a boss level has a boss-tier monster; names and values are known ones; the monsters
+keep to their stage; a level other than a boss level carries at most one status effect on the
+party; each special makes its first appearance alone (its tutorial is the level's only one) and
+the specials come in the order the tutorials were written for (FIRST_MEETINGS).
 
-  python3 scripts/gen_levels.py [--out ASSETS_DIR]    (default: the repository's assets/)
+  python3 scripts/gen_levels.py [--levels CSV] [--out ASSETS_DIR]
+      (defaults: scripts/levels.csv, the repository's assets/)
 """
 import argparse
 import csv
@@ -32,6 +40,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MODES = ("None", "Timed", "Turns")
 SPECIALS = ("None", "Ice", "Swap", "Mud", "Poison", "Bleeding", "Wither")
 TIERS = ("one", "two", "three", "four", "boss")
+OVER_TIME = ("Poison", "Bleeding", "Wither")
+# The level where each special is first met, so its tutorial panel shows there.
+FIRST_MEETINGS = {"Ice": 2, "Mud": 3, "Swap": 5, "Poison": 8, "Bleeding": 11, "Wither": 15}
 
 
 def known_templates():
@@ -45,6 +56,14 @@ def known_templates():
 
 def fail(why):
     sys.exit(f"gen_levels: {why}")
+
+
+def names(cell, templates):
+    out = [t.strip() for t in (cell or "").split("|") if t.strip()]
+    for t in out:
+        if t not in templates:
+            fail(f"stages.csv: no monster template {t!r}")
+    return out
 
 
 def read_levels(path, templates):
@@ -75,12 +94,38 @@ def read_levels(path, templates):
             if boss == "yes" and not any(e["enemieTiers"] == "boss" for e in enemies):
                 fail(f"{where}: a boss level needs a boss-tier monster")
             # Damage over time on the party is what stalls players in the campaign runs.
-            over_time = [e for e in enemies if e["special"] in ("Poison", "Bleeding", "Wither")]
+            over_time = [e for e in enemies if e["special"] in OVER_TIME]
             if boss != "yes" and len(over_time) > 1:
                 fail(f"{where}: a level other than a boss level carries at most one of Poison, Bleeding, Wither")
             rows.append({"level": level, "stage": stage, "bossLevel": boss == "yes", "gameMode": mode,
                          "enemies": enemies})
     return rows
+
+
+def check_monsters(rows, stages):
+    by_number = {s["stage"]: s for s in stages}
+    for r in rows:
+        s = by_number.get(r["stage"])
+        if not s or not s["monsters"]:
+            continue
+        escorts = [e["enemyTemplate"] for e in r["enemies"] if e["enemieTiers"] != "boss"]
+        strangers = sorted({t for t in escorts if t not in s["monsters"] and t not in s["kin"]})
+        if strangers:
+            fail(f"level {r['level']}: {', '.join(strangers)} not of stage {r['stage']} (its monsters: "
+                 f"{', '.join(s['monsters'])}; kin: {', '.join(s['kin']) or 'none'})")
+        own = sum(1 for t in escorts if t in s["monsters"])
+        if not r["bossLevel"] and 2 * own < len(escorts):
+            fail(f"level {r['level']}: fewer than half of its monsters are stage {r['stage']}'s own")
+
+
+def check_first_meetings(rows):
+    met = {}
+    for r in rows:
+        for e in r["enemies"]:
+            met.setdefault(e["special"], r["level"])
+    for special, level in FIRST_MEETINGS.items():
+        if met.get(special) != level:
+            fail(f"{special} is first met at level {met.get(special)}: its tutorial belongs to level {level}")
 
 
 def check_road(rows, stages):
@@ -121,14 +166,19 @@ def dump(rec):
 
 def main():
     parser = argparse.ArgumentParser(description="Writes the level records from scripts/levels.csv")
+    parser.add_argument("--levels", default=os.path.join(HERE, "levels.csv"), help="the level table to read")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "assets"), help="assets folder to write into")
     args = parser.parse_args()
 
-    rows = read_levels(os.path.join(HERE, "levels.csv"), known_templates())
+    templates = known_templates()
+    rows = read_levels(args.levels, templates)
     with open(os.path.join(HERE, "stages.csv"), newline="") as f:
         stages = [{"stage": int(s["stage"]), "name": s["name"].strip(), "battleBackground": s["battle_background"].strip(),
-                   "pageArt": s["page_art"].strip()} for s in csv.DictReader(f)]
+                   "pageArt": s["page_art"].strip(), "monsters": names(s["monsters"], templates),
+                   "kin": names(s["kin"], templates)} for s in csv.DictReader(f)]
     check_road(rows, stages)
+    check_monsters(rows, stages)
+    check_first_meetings(rows)
 
     root = os.path.join(args.out, "Levels")
     # Records of a longer earlier road would linger under the old folders; the tables are the whole road.

@@ -3,8 +3,8 @@
 # the native build generates (the desktop game keeps its own untouched):
 #   - pictures through pngquant at quality 80-98: a picture that cannot keep that quality (soft
 #     gradients, glows) stays as it was, so nothing bands or turns grainy where it would show;
-#   - the music at 22050 Hz, one channel (the mixer resamples any clip to the device's rate);
-#     the short sounds stay as they are.
+#   - every sound as Ogg Vorbis; the music at 22050 Hz, one channel (the mixer resamples any
+#     clip to the device's rate, and the decoded music then takes 4 MB of memory, not 15 MB);
 #   - the text fonts cut to Latin, punctuation, currency, arrows and maths signs (the game's
 #     texts use nothing else; Lato's Greek, Cyrillic and Vietnamese are half a megabyte);
 # The home-screen icons (Web/) are copied unchanged.
@@ -17,6 +17,9 @@ set -euo pipefail
 src="${1:?native assets folder}"
 out="${2:?output folder}"
 jobs="${JOBS:-2}"
+# Vorbis quality (sox -C, 0-10): the synthesised music holds up at 4, the short effects at 5.
+music_quality=4
+effect_quality=5
 stamp_in="$src/../assets.stamp"
 stamp_out="$out/assets.stamp"
 log() { echo "web-assets: $*" >&2; }
@@ -39,12 +42,19 @@ before=$(du -sb "$out/assets.tmp" | cut -f1)
 find "$out/assets.tmp" -path "$out/assets.tmp/Web" -prune -o -name '*.png' -print0 |
   xargs -0 -r -P "$jobs" -n 24 sh -c 'pngquant --quality=80-98 --speed 8 --skip-if-larger --strip --force --ext .png "$@"; c=$?; [ $c -eq 0 ] || [ $c -eq 98 ] || [ $c -eq 99 ]' sh
 
-for wav in "$out"/assets.tmp/Audio/*_music.wav; do
+# Every sound as Ogg Vorbis (the game decodes it; a tenth of the PCM's size or less). -R keeps
+# sox's stream serial fixed, so the same sound gives the same bytes on every build.
+for wav in "$out"/assets.tmp/Audio/*.wav; do
   [ -f "$wav" ] || continue
-  sox "$wav" -r 22050 -c 1 -b 16 "$wav.tmp.wav"
-  mv "$wav.tmp.wav" "$wav"
+  ogg="${wav%.wav}.ogg"
+  case "$wav" in
+    *_music.wav) sox -R "$wav" -r 22050 -c 1 -C "$music_quality" "$ogg" ;;
+    *) sox -R "$wav" -C "$effect_quality" "$ogg" ;;
+  esac
+  rm "$wav"
   # The sidecar (read where sound is not decoded) says what the file now holds.
-  printf '{"channels":1,"frequency":22050,"samples":%s}\n' "$(soxi -s "$wav")" >"${wav%.wav}.json"
+  printf '{"channels":%s,"frequency":%s,"samples":%s}\n' "$(soxi -c "$ogg")" "$(soxi -r "$ogg")" "$(soxi -s "$ogg")" \
+    >"${wav%.wav}.json"
 done
 
 for font in "$out"/assets.tmp/Fonts/*.ttf; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links (SDL2, SDL2_image with libpng and zlib, SDL2_ttf
-# with freetype, OpenSSL's libcrypto) for WebAssembly from Debian's source packages, once.
+# with freetype, OpenSSL's libcrypto) for WebAssembly from Debian's source packages, once, and
+# puts the header-only ones beside them (fmt, nlohmann-json, stb's Ogg Vorbis decoder).
 # Emscripten's own ports download from the internet, which this project does not do.
 #
 # The result is cached outside the clone, keyed by the emscripten version and the source
@@ -63,6 +64,17 @@ complete() {
   for f in "${wanted[@]}"; do [ -f "$prefix/lib/$f" ] || return 1; done
   [ -f "$prefix/include/fmt/format.h" ] && [ -f "$prefix/include/nlohmann/json.hpp" ]
 }
+# Header-only libraries the game uses, taken from the Debian packages the native build uses
+# (the emscripten sysroot must not see /usr/include as a whole). Copied again on every run: a
+# prefix built before a header joined the list gets it without a rebuild.
+copy_headers() {
+  mkdir -p "$prefix/include/stb"
+  cp -r /usr/include/fmt "$prefix/include/"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  cp /usr/include/stb/stb_vorbis.h "$prefix/include/stb/"
+}
+[ -f /usr/include/stb/stb_vorbis.h ] || { log "stb/stb_vorbis.h is missing (run: bash scripts/deps.sh web)"; exit 1; }
+
 # Builds name the prefix through this link, so their compile lines stay the same when the
 # libraries are rebuilt under a new key (a new emscripten, a new source version).
 current="$cache_root/current"
@@ -71,6 +83,7 @@ publish() {
   echo "$current/prefix"
 }
 if complete; then
+  copy_headers
   publish
   exit 0
 fi
@@ -163,10 +176,7 @@ timed sdl2-ttf cmake_lib sdl2-ttf "$top/src/libsdl2-ttf" -DSDL2TTF_VENDORED=OFF 
   -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
 timed openssl build_openssl
 
-# Header-only libraries the game uses, taken from the Debian packages the native build uses
-# (the emscripten sysroot must not see /usr/include as a whole).
-cp -r /usr/include/fmt "$prefix/include/"
-cp -r /usr/include/nlohmann "$prefix/include/"
+copy_headers
 
 # Keep the SDL2 configure results for the next fresh machine with the same pair.
 if [ ! -f "$sdl_cache" ] || ! head -1 "$sdl_cache" | grep -qF "emscripten=$emver sdl2=$(src_version libsdl2)"; then

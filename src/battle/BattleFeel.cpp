@@ -16,6 +16,7 @@
 #include "data/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Motion.h"
 
 namespace lumora {
 
@@ -146,6 +147,7 @@ void BattleFeel::StatusOnParty(const char* sheet, Vec2 size, float rise) {
 }
 
 void BattleFeel::Shake() {
+    if (ReducedMotion(engine())) return;
     ++shakes;
     shakeLeft_ = kShakeSeconds;
 }
@@ -205,6 +207,7 @@ Component::FrameWork BattleFeel::QuietFrameWork() const {
     }
     const bool crit = gc->critHpLoseEffect && gc->critHpLoseEffect->gameObject()->activeSelf();
     if (gc->monsterHp() != lastMonsterHp_ || crit != lastCrit_) return FrameWork::Acts;
+    if (gc->hp() != lastPartyHp_ || gc->turnCount() != lastTurnCount_) return FrameWork::Acts;
     size_t cards = 0;
     if (CardsAsLastSeen()) {
         // Every card finds its own kind in the last look; a card in the list twice still makes
@@ -264,6 +267,19 @@ void BattleFeel::Update() {
     }
     lastMonsterHp_ = hp;
     lastCrit_ = crit;
+
+    // A pulse of the phone for a hit on the party and for a missed pair (the monster's count
+    // falls by one only on a miss; a new monster or its attack sets it afresh).
+    if (lastPartyHp_ >= 0 && gc->hp() < lastPartyHp_) {
+        ++hitPulses;
+        Vibrate(engine(), kHitPulseMs);
+    }
+    if (lastTurnCount_ >= 0 && gc->turnCount() == lastTurnCount_ - 1 && !gc->isLastTurnMatch) {
+        ++missPulses;
+        Vibrate(engine(), kMissPulseMs);
+    }
+    lastPartyHp_ = gc->hp();
+    lastTurnCount_ = gc->turnCount();
 
     // Two cards that traded kinds this frame: the swap, flown.
     const Card* traded[2] = {nullptr, nullptr};

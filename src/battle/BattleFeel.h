@@ -20,7 +20,8 @@ class GameplayControl;
 //   monster in the half second until the hit lands, the axeman's chop coming down on it (the
 //   all-heroes card starts all three at once);
 // - a spark on the monster when its hit points drop, and a short shake of the battle band for
-//   a critical hit or any hit on a boss;
+//   a critical hit or any hit on a boss (none under calm motion, platform/ui/Motion.h);
+// - a short vibration of the phone for a hit on the party and for a missed pair;
 // - two ghosts of the swapped cards flying through the air to each other's places;
 // - a poison cloud over the party when it is poisoned, drops of blood falling on it when it
 //   bleeds, violet wisps rising from it when it withers;
@@ -37,6 +38,8 @@ public:
     static constexpr float kHitDelay = 0.5f;  // the hit lands this long after the attack starts
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeUnits = 10.0f;
+    static constexpr int kHitPulseMs = 40;
+    static constexpr int kMissPulseMs = 20;
 
     void Start() override;
     void Update() override;
@@ -48,6 +51,7 @@ public:
     std::array<int, 3> attacks{};  // warrior, archer, axeman
     int sparks = 0;
     int shakes = 0;
+    int hitPulses = 0, missPulses = 0;  // vibrations asked for (the device may have none)
     int swaps = 0;
     int clouds = 0;  // poison
     int bleeds = 0;
@@ -62,6 +66,7 @@ private:
     Vec3 MonsterAt() const;
     std::array<bool, 3> last_{};
     int lastMonsterHp_ = -1;
+    int lastPartyHp_ = -1, lastTurnCount_ = -1;
     bool lastCrit_ = false, lastPoison_ = false, lastBleed_ = false, lastWither_ = false;
     void StatusOnParty(const char* sheet, Vec2 size, float rise);
     std::array<int, 4> lastStock_{-1, -1, -1, -1};

@@ -13,6 +13,7 @@
 #include "battle/FxSprite.h"
 #include "battle/GameplayControl.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Motion.h"
 
 namespace lumora {
 
@@ -220,7 +221,8 @@ void CardFeel::Update() {
         return;
     }
     const float k = shakeLeft_ / kShakeSeconds;
-    const float x = kShakeUnits * k * std::sin(shakeLeft_ * 2.0f * 3.14159265f * 9.0f);
+    const float units = ReducedMotion(engine()) ? kShakeUnits * kCalmShakeScale : kShakeUnits;
+    const float x = units * k * std::sin(shakeLeft_ * 2.0f * 3.14159265f * 9.0f);
     SetX(c->notActiveCard, x);
     SetX(c->activeCard, x);
 }

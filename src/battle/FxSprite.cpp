@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Motion.h"
 
 namespace lumora {
 
@@ -11,7 +12,8 @@ FxSprite* FxSprite::Spawn(GameObject* layer, const std::string& sheet, Vec2 size
     if (!layer) return nullptr;
     ++spawned[sheet];
     GameObject* o = layer->CreateChild("Fx");
-    o->transform.size = size;
+    const float k = ReducedMotion(layer->engine()) ? kCalmEffectScale : 1.0f;
+    o->transform.size = {size.x * k, size.y * k};
     o->transform.localPosition = {at.x, at.y, 0.0f};
     Image* img = o->AddComponent<Image>();
     img->sprite = {sheet, 0};

@@ -38,7 +38,8 @@ public:
     FrameWork QuietFrameWork() const override { return FrameWork::Animates; }
     float elapsed() const { return elapsed_; }
 
-    // An effect picture under `layer` (its position is in the layer's space).
+    // An effect picture under `layer` (its position is in the layer's space), smaller under
+    // calm motion (platform/ui/Motion.h).
     static FxSprite* Spawn(GameObject* layer, const std::string& sheet, Vec2 size, Vec2 at);
     // Effect pictures made in this process, by picture (for tests and the simulator's figures).
     static inline std::map<std::string, long> spawned;

@@ -1,5 +1,6 @@
 #include "scenes/MenuScene_Settings.h"
 
+#include "frontend/MotionSwitch.h"
 #include "frontend/SettingsManager.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Resources.h"
@@ -12,6 +13,17 @@ namespace {
 
 const Color kInk = Color::Hex(0x3A2A1A);
 
+// The calm-motion switch: one press turns it on or off, its caption says which.
+void BuildMotionRow(GameObject* panel, float y) {
+    MotionSwitch* motion = ui::Node(panel, "MotionSwitch", {0, y})->AddComponent<MotionSwitch>();
+    Ref<MotionSwitch> self(motion);
+    Button* button = ui::MakeButton(panel, "ReducedMotionButton", {0, y}, {600, 120}, "",
+                                    [self] { if (self) self->Toggle(); });
+    Text* caption = ui::MakeText(button->gameObject(), "Label", {0, 0}, {560, 120}, "", 40.0f, Color::White());
+    motion->button = button;
+    motion->caption = caption;
+}
+
 }  // namespace
 
 SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const std::string& name) {
@@ -20,7 +32,8 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
         if (auto config = res->LoadJson(SettingsManager::kConfigPath)) settings->LoadConfig(*config);
     Ref<SettingsManager> self(settings);
 
-    GameObject* panel = ui::MakePopup(canvas, name, {900, 1300}, "Settings");
+    // Taller than its rows by the calm-motion switch's row at its foot.
+    GameObject* panel = ui::MakePopup(canvas, name, {900, 1620}, "Settings");
     if (GameObject* title = panel->FindChild("Title")) {
         Text* t = title->GetComponent<Text>();
         t->font = FontFace::Display;
@@ -46,8 +59,9 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     settings->shareNotice = notice;
     ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
+    BuildMotionRow(panel, -725);
     // Under the panel, on the shade: which build this is (the one a phone keeps for offline starts).
-    ui::MakeText(panel, "VersionText", {0, -700}, {900, 50}, VersionText(), 36.0f, Color::Hex(0xF4EEDC));
+    ui::MakeText(panel, "VersionText", {0, -860}, {900, 50}, VersionText(), 36.0f, Color::Hex(0xF4EEDC));
     return settings;
 }
 

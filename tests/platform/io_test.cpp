@@ -13,6 +13,7 @@
 #include "platform/io/Resources.h"
 #include "platform/io/Settings.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace lumora {
 namespace {
@@ -186,21 +187,7 @@ TEST(ResourcesTest, WhatWasFoundIsReadOnceAndWhatWasMissingIsLookedForAgain) {
 
 TEST(ResourcesTest, DecodesPcmWavAndRejectsOtherBytes) {
     // 4 frames of 16-bit mono: 0, 16384, -16384, 32767.
-    std::string wav = "RIFF";
-    auto u32 = [&](uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + 8);
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    wav += "data";
-    u32(8);
-    for (int16_t s : {int16_t(0), int16_t(16384), int16_t(-16384), int16_t(32767)}) u16(static_cast<uint16_t>(s));
+    const std::string wav = test::MonoWav16(8000, {0, 16384, -16384, 32767});
     auto clip = DecodeWav("t", wav);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples(), 4);

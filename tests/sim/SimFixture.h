@@ -1,5 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "sim/BattleRunner.h"
 #include "support/TempDir.h"
@@ -22,6 +25,16 @@ inline BattleReport RunFresh(int level, int64_t seed, const std::string& strateg
     setup.taps = taps;
     setup.startTicks = startTicks;
     return RunBattle(setup);
+}
+
+// Two plays of one battle tapped the same places on the same frames.
+inline void ExpectSameTaps(const std::vector<TapRecord>& a, const std::vector<TapRecord>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].frame, b[i].frame) << i;
+        EXPECT_EQ(a[i].pos.x, b[i].pos.x) << i;
+        EXPECT_EQ(a[i].pos.y, b[i].pos.y) << i;
+    }
 }
 
 }  // namespace lumora::sim::test

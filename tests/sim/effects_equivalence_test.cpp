@@ -51,12 +51,7 @@ TEST_P(EffectsEquivalence, SameBattleWithAndWithoutEffects) {
     const long shown = FxSprite::spawned[c.shows];
     const Played off = Play(c.level, c.seed, c.strategy, false);
     EXPECT_EQ(on.report, off.report);
-    ASSERT_EQ(on.taps.size(), off.taps.size());
-    for (size_t i = 0; i < on.taps.size(); ++i) {
-        EXPECT_EQ(on.taps[i].frame, off.taps[i].frame) << i;
-        EXPECT_EQ(on.taps[i].pos.x, off.taps[i].pos.x) << i;
-        EXPECT_EQ(on.taps[i].pos.y, off.taps[i].pos.y) << i;
-    }
+    test::ExpectSameTaps(on.taps, off.taps);
     EXPECT_EQ(on.log, off.log);
     // The comparison means something only if the effects were there, and only there.
     EXPECT_GT(on.effects, 0);

@@ -130,6 +130,9 @@ public:
     // (the window) sets canQuit and ends its frame loop once a quit is requested; elsewhere
     // (tests, the simulator, a phone) nothing offers it.
     bool canQuit = false;
+    // The system asks for less motion on screen (a browser's prefers-reduced-motion); the host
+    // sets it. The game's rule is in platform/ui/Motion.h.
+    bool systemReducedMotion = false;
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/FileRead.h"
 #include "platform/io/JsonRead.h"
+#include "platform/io/OggVorbis.h"
 
 namespace lumora {
 
@@ -162,9 +163,14 @@ AudioClipPtr Resources::LoadClip(const std::string& path) const {
     if (it != clips_.end()) return it->second;
     AudioClipPtr clip;
     const std::string name = path.substr(path.find_last_of('/') + 1);
+    // The browser's copy of the sounds is Ogg Vorbis, the desktop's PCM WAV: whichever is there.
+    std::string file = FilePath(path + ".ogg");
+    std::error_code ec;
+    const bool ogg = std::filesystem::is_regular_file(file, ec);
+    if (!ogg) file = FilePath(path + ".wav");
     if (decodeAudio_) {
-        if (auto bytes = ReadFile(FilePath(path + ".wav"))) clip = DecodeWav(name, *bytes);
-        if (!clip) Missing("sound '" + path + "' not found or not a PCM WAV file");
+        if (auto bytes = ReadFile(file)) clip = ogg ? DecodeOggVorbis(name, *bytes) : DecodeWav(name, *bytes);
+        if (!clip) Missing("sound '" + path + "' not found or not an Ogg Vorbis or PCM WAV file");
     } else if (auto j = LoadJson(path)) {
         // Headless: the sidecar gives the length, samples stay silent.
         try {
@@ -175,7 +181,7 @@ AudioClipPtr Resources::LoadClip(const std::string& path) const {
             Missing("sound sidecar '" + path + "' is malformed (" + e.what() + ")");
         }
     }
-    if (clip) clip->sourcePath = FilePath(path + ".wav");
+    if (clip) clip->sourcePath = file;
     clips_[path] = clip;
     return clip;
 }

@@ -31,7 +31,8 @@ struct SpriteSheet {
 //   JSON records  PATH.json           LoadJson
 //   text files    PATH.txt            LoadText
 //   sprite sheets PATH.png + PATH.json LoadSheet (manifest only; the backend decodes pixels)
-//   audio clips   PATH.wav + PATH.json LoadClip  (samples decoded only when decodeAudio is set)
+//   audio clips   PATH.ogg or PATH.wav + PATH.json LoadClip  (samples decoded only when
+//                 decodeAudio is set; an Ogg Vorbis file is taken before a WAV one)
 // A missing or malformed resource is logged once and yields nothing. What was read is kept for
 // the life of the object: assets do not change while the game runs, and one set of assets may
 // serve many engines (the simulator's battles), so each file is opened and parsed once.

@@ -140,6 +140,8 @@ SdlApp::SdlApp(Options options) : options_(std::move(options)) {
 #ifdef __EMSCRIPTEN__
     services->share = std::make_unique<BrowserShareSheet>();
     services->links = std::make_unique<BrowserLinkOpener>();
+    services->haptics = std::make_unique<BrowserHaptics>();
+    engine_->systemReducedMotion = BrowserPrefersReducedMotion();
 #else
     services->share = std::make_unique<ClipboardShareSheet>();
     services->links = std::make_unique<XdgLinkOpener>();

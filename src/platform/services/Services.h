@@ -3,6 +3,7 @@
 
 #include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Haptics.h"
 #include "platform/services/Purchases.h"
 #include "platform/services/ShareSheet.h"
 
@@ -16,6 +17,7 @@ struct Services {
     std::unique_ptr<AdService> ads;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<Haptics> haptics;
 };
 
 }  // namespace lumora

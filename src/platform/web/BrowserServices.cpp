@@ -21,4 +21,14 @@ bool BrowserLinkOpener::Open(const std::string& url) {
     return EM_ASM_INT({ return Module.lumoraPage.openLink(UTF8ToString($0)) ? 1 : 0; }, url.c_str()) != 0;
 }
 
+void BrowserHaptics::Vibrate(int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+bool BrowserPrefersReducedMotion() {
+    return EM_ASM_INT({
+        return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+    }) != 0;
+}
+
 }  // namespace lumora

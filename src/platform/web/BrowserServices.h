@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/services/Haptics.h"
 #include "platform/services/ShareSheet.h"
 
 namespace lumora {
@@ -15,5 +16,14 @@ class BrowserLinkOpener final : public LinkOpener {
 public:
     bool Open(const std::string& url) override;
 };
+
+// A short vibration where the browser has navigator.vibrate (phones); nothing elsewhere.
+class BrowserHaptics final : public Haptics {
+public:
+    void Vibrate(int milliseconds) override;
+};
+
+// Whether the page's media query (prefers-reduced-motion: reduce) matches.
+bool BrowserPrefersReducedMotion();
 
 }  // namespace lumora

@@ -14,6 +14,9 @@ set_target_properties(fmt::fmt PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${_web}/include" INTERFACE_COMPILE_DEFINITIONS "FMT_HEADER_ONLY=1")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_web}/include")
+# The Ogg Vorbis decoder's header (Debian's libstb-dev), copied into the prefix.
+add_library(stb::vorbis INTERFACE IMPORTED)
+set_target_properties(stb::vorbis PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_web}/include")
 add_library(OpenSSL::Crypto STATIC IMPORTED)
 set_target_properties(OpenSSL::Crypto PROPERTIES
   IMPORTED_LOCATION "${_web}/lib/libcrypto.a" INTERFACE_INCLUDE_DIRECTORIES "${_web}/include")
