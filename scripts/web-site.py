@@ -24,9 +24,9 @@ import sys
 
 COMPRESSIBLE = (".html", ".js", ".css", ".wasm", ".data", ".json", ".webmanifest")
 GENERATED = ("index.html", "sw.js", "build.json")
-# Fetched by the page after the first frame (the later stages' pictures); everything else is
+# Fetched after the first frame (the later pictures, the service worker); everything else is
 # needed before the menu shows.
-LATER = ("lumora-later.js", "lumora-later.data")
+LATER = ("lumora-later.js", "lumora-later.data", "sw.js")
 
 
 def sha256(path):
