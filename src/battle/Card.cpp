@@ -47,6 +47,9 @@ void Card::Repicture(CardFaceType face) {
 }
 
 void Card::SetFaceType(CardFaceType value) {
+    // Whatever asks, a card that left play keeps its face: its back over it would look like a
+    // card to tap that takes no tap.
+    if (value == CardFaceType::FACE_DOWN && !inPlay_) return;
     _faceType = value;
     ++lookChanges_;
     // A new flip replaces one still playing; its own midpoint pictures the latest side.
@@ -103,7 +106,22 @@ void Card::StartGame() {
     GetCardValue(CardTypeName(_cardModule ? _cardModule->type : _type));
 }
 
-void Card::DownFace() { SetFaceType(CardFaceType::FACE_DOWN); }
+void Card::DownFace() { TurnDownAfterShow(); }
+
+void Card::TurnUpForTurn() {
+    heldByTurn_ = true;
+    SetFaceType(CardFaceType::FACE_UP);
+}
+
+void Card::TurnDownAfterMiss() {
+    heldByTurn_ = false;
+    SetFaceType(CardFaceType::FACE_DOWN);
+}
+
+void Card::TurnDownAfterShow() {
+    if (!inPlay_ || heldByTurn_) return;
+    SetFaceType(CardFaceType::FACE_DOWN);
+}
 
 void Card::GetCardValue(const std::string& cardType) {
     // Read now, so an upgrade bought later changes only cards shown later. X2 has no entry and
@@ -112,6 +130,8 @@ void Card::GetCardValue(const std::string& cardType) {
 }
 
 void Card::LockedCard() {
+    inPlay_ = false;
+    heldByTurn_ = false;
     _faceType = CardFaceType::FACE_UP;  // no flip: a locked card can never be tapped again
     ++lookChanges_;
     if (col2D) col2D->enabled = false;

@@ -69,6 +69,19 @@ public:
     // Hooks: before its first frame a card schedules its own StartGame 1 s later.
     void Start() override;
 
+    // Whether the card is still on the board to be matched: false once a pair took it out or mud
+    // buried it, for good. A card out of play never shows its back again.
+    bool InPlay() const { return inPlay_; }
+    // Turned up by the current turn (a tap, or the wild-card or next-card search) and not yet
+    // resolved. Only the turn itself turns such a card down again (a miss); the end of a show
+    // (the deal's, a reveal's) passes it by.
+    bool HeldByTurn() const { return heldByTurn_; }
+    void TurnUpForTurn();
+    void TurnDownAfterMiss();
+    // The end of a show of the board turns the card down, unless a turn holds it or it has left
+    // play since the show began.
+    void TurnDownAfterShow();
+
     // The board: first showing, turn-down, value from the card attack table, mud, swap effect.
     void StartGame();
     void DownFace();
@@ -102,6 +115,8 @@ private:
     void StopScaleAnimation();
 
     int scaleTween_ = 0;
+    bool inPlay_ = true;
+    bool heldByTurn_ = false;
     Ref<GameObject> swapIcon_;
     static inline uint64_t lookChanges_ = 0;
 };

@@ -41,6 +41,12 @@ int DrawMonsterTickAmount(Engine& engine, int startingHp) {
 }  // namespace
 
 void Card::TakeOutOfPlay() {
+    // Once is enough: a card mud buried while its pair waited to match is already out.
+    if (!inPlay_) return;
+    inPlay_ = false;
+    heldByTurn_ = false;
+    // A pair leaves play showing its faces, even one a late end of show had turned down.
+    if (_faceType == CardFaceType::FACE_DOWN) SetFaceType(CardFaceType::FACE_UP);
     GameplayControl* gc = GameplayControl::instance.get();
     if (gc) {
         gc->listCardInactive.push_back(this);
@@ -63,15 +69,17 @@ void Card::TakeOutOfPlay() {
 void Card::CardSelected() {
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return;
-    // After the killing hit on the last monster no new turn starts.
+    // The killing hit on the last monster decides the battle, yet the board stays open through
+    // its death sequence (gameState is PLAYING again then): a potion pair still heals and can
+    // raise the stars, while the decided battle brings no loss, monster turn or timer.
     if (!gc->canFlipCard || _faceType != CardFaceType::FACE_DOWN || _iceCardLevel >= 1 ||
-        GameManager::gameState != GameState::PLAYING || gc->battleWon())
+        GameManager::gameState != GameState::PLAYING)
         return;
 
     Card* first = gc->choosingCard.get();
     if (!first) {
         gc->choosingCard = this;
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         return;
     }
 
@@ -121,24 +129,24 @@ void Card::CardSelected() {
     const CardType mine = KindOf(*this);
     const CardType theirs = KindOf(*first);
     if (mine == theirs && first != this) {
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         gc->canFlipCard = false;
         Invoke("Match", 1.0f, [this] { Match(); });
     } else if (mine != CardType::X2 && theirs != CardType::X2) {
-        SetFaceType(CardFaceType::FACE_UP);
+        TurnUpForTurn();
         gc->canFlipCard = false;
         Invoke("NotMatch", 1.0f, [this] { NotMatch(); });
     } else if (theirs == CardType::X2) {
         if (Card* partner = FindPartner(*gc, mine, this)) {
-            partner->SetFaceType(CardFaceType::FACE_UP);
-            SetFaceType(CardFaceType::FACE_UP);
+            partner->TurnUpForTurn();
+            TurnUpForTurn();
             gc->canFlipCard = false;
             StartCoroutine(MatchX2(first, this, partner), "MatchX2");
         }
     } else {
         if (Card* partner = FindPartner(*gc, theirs, first)) {
-            partner->SetFaceType(CardFaceType::FACE_UP);
-            SetFaceType(CardFaceType::FACE_UP);
+            partner->TurnUpForTurn();
+            TurnUpForTurn();
             gc->canFlipCard = false;
             StartCoroutine(MatchX2(first, this, partner), "MatchX2");
         }
@@ -149,12 +157,13 @@ void Card::Match() {
     GameplayControl* gc = GameplayControl::instance.get();
     if (!gc) return;
     Card* first = gc->choosingCard.get();
-    GameManager::gameState = GameState::ATTACKING;
+    const bool complete = gc->levelCompleted();
+    if (!complete) GameManager::gameState = GameState::ATTACKING;
     gc->isLastTurnMatch = true;
     gc->canFlipCard = true;
     if (!first) {
         // The first card went while the pair waited (a new board): nothing left to complete.
-        GameManager::gameState = GameState::PLAYING;
+        if (!complete) GameManager::gameState = GameState::PLAYING;
         return;
     }
     Attack(first, false);
@@ -198,8 +207,8 @@ void Card::SelectNextCard() {
     }
     Card* partner = FindPartner(*gc, KindOf(*this), this);
     if (!partner) return;
-    partner->SetFaceType(CardFaceType::FACE_UP);
-    SetFaceType(CardFaceType::FACE_UP);
+    partner->TurnUpForTurn();
+    TurnUpForTurn();
     gc->canFlipCard = false;
     StartCoroutine(NextCard(this, partner), "NextCard");
 }
@@ -227,11 +236,11 @@ void Card::Attack(Ref<Card> _card, bool x2) {
                 // The doubling reaches only the attacks: a shield completed with the wild card
                 // rises by its value once.
                 gc->SetPlayerShieldLevel(SaturatingAdd(gc->playerShieldLevel(), v));
-                GameManager::gameState = GameState::PLAYING;
+                if (!gc->levelCompleted()) GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::HP:
                 gc->SetHp(SaturatingAdd(gc->hp(), v));  // card values come from an editable save
-                GameManager::gameState = GameState::PLAYING;
+                if (!gc->levelCompleted()) GameManager::gameState = GameState::PLAYING;
                 break;
             case CardType::WARRIOR1:
             case CardType::WARRIOR2:
@@ -272,8 +281,8 @@ void Card::NotMatch() {
     gc->SetTurnCount(gc->turnCount() - 1);
     Log::Write("Next turn");
     gc->canFlipCard = true;
-    if (Card* first = gc->choosingCard.get()) first->SetFaceType(CardFaceType::FACE_DOWN);
-    SetFaceType(CardFaceType::FACE_DOWN);
+    if (Card* first = gc->choosingCard.get()) first->TurnDownAfterMiss();
+    TurnDownAfterMiss();
     gc->choosingCard.Reset();
     StartCoroutine(CheckGameOver(), "CheckGameOver");
 }

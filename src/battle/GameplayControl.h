@@ -198,6 +198,9 @@ public:
     // turn limit, status tick or monster hit can lose it. GameOver loses it until a continue;
     // lossCause() says what lost it (None while it is not lost).
     bool battleWon() const { return battleWon_; }
+    // The level is complete (its rewards paid, the win popup on show): a pair still resolving
+    // then applies its effect but leaves the battle's state at WIN, and no new board is dealt.
+    bool levelCompleted() const { return levelCompleted_; }
     bool battleLost() const { return lossCause_ != LossCause::None; }
     LossCause lossCause() const { return lossCause_; }
     // Whether leaving now throws away a battle that could still go on: one in play, or one lost
@@ -307,6 +310,7 @@ public:
 private:
     RoutineHandle levelTimer_;
     bool battleWon_ = false;
+    bool levelCompleted_ = false;
     LossCause lossCause_ = LossCause::None;
     int timeLeft_ = 0;
     // The killing hit on the last monster: the battle is won and the limits stop counting.

@@ -166,11 +166,13 @@ bool GameplayControl::StallWatchDue() const {
 }
 
 void GameplayControl::NoMoreMoves() {
+    if (levelCompleted()) return;  // the battle is over: no new board behind the win popup
     if (noMoreMovesText) noMoreMovesText->SetActive(true);
     Invoke("ResetBoard", 3.0f, [this] { ResetBoard(); });
 }
 
 void GameplayControl::ResetBoard() {
+    if (levelCompleted()) return;
     Log::Write("ResetBoard");
     // Whatever is still playable here is a wild card left without a partner: it goes with the
     // old board, or it would stay in its row beside the new cards and be dealt twice.

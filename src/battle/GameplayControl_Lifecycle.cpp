@@ -216,6 +216,7 @@ void GameplayControl::LevelComplete() {
     }
     if (GameManager::gameState == GameState::WIN) return;  // completes once
     battleWon_ = true;
+    levelCompleted_ = true;
     StopLevelTimer();
     RewardPlayer();
     GameManager::gameState = GameState::WIN;

@@ -69,8 +69,12 @@ Routine GameplayControl::RevealBoardPU() {
     for (const Ref<Card>& card : now) {
         Card* c = card.get();
         if (!c || std::find(shown.begin(), shown.end(), card) == shown.end()) continue;
-        // The first card of the turn stays up (its flip plays again).
-        c->SetFaceType(card == choosingCard ? CardFaceType::FACE_UP : CardFaceType::FACE_DOWN);
+        // A card the turn holds (the first card, a pair waiting to resolve) stays up (its flip
+        // plays again).
+        if (c->HeldByTurn() || card == choosingCard)
+            c->SetFaceType(CardFaceType::FACE_UP);
+        else
+            c->TurnDownAfterShow();
     }
 }
 

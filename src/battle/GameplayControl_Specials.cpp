@@ -164,6 +164,9 @@ void GameplayControl::SkillRemoveCard() {
                 std::erase(listCardActive, other);
                 first->LockedCard();
                 second->LockedCard();
+                // A buried first card ends the half-turn it began: the next tap starts a turn
+                // afresh instead of pairing with a card that left play.
+                if (choosingCard == picked || choosingCard == other) choosingCard.Reset();
                 return;
             }
         }

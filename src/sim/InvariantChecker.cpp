@@ -8,6 +8,7 @@
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
+#include "platform/core/Engine.h"
 
 namespace lumora::sim {
 
@@ -111,6 +112,7 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
     for (const auto& n : negative) Report("save-negative", frame, n);
 
     for (const auto& [rule, detail] : endChecks_.Check(gc)) Report(rule, frame, detail);
+    CheckBacksTakeTaps(gc, frame);
 
     // Deaths: `round` moves on by one per death, so it may be at most one past the round at
     // which the current monster was created; a new monster must follow exactly one death.
@@ -125,6 +127,41 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
     } else if (m && gc.round > roundAtMonster_ + 1) {
         Report("death-twice", frame,
                fmt::format("round moved from {} to {} for one monster", roundAtMonster_, gc.round));
+    }
+}
+
+// A card showing its back is one a player taps; if the tap does nothing the battle can only run
+// out its clock. Play is open when a tap on a card is taken (PLAYING, no turn resolving, game
+// time running, no new board on its way) and the battle is not decided.
+void InvariantChecker::CheckBacksTakeTaps(const GameplayControl& gc, long frame) {
+    const bool open = GameManager::gameState == GameState::PLAYING && gc.canFlipCard && !gc.battleWon() &&
+                      gc.engine().time().timeScale > 0.0f && !gc.IsInvoking("ResetBoard");
+    if (!open) return;
+    const bool hitTest = ++checksSinceHitTest_ >= kHitTestEvery;
+    if (hitTest) checksSinceHitTest_ = 0;
+    for (const Card* c : shown_) {
+        const GameObject* back = c->notActiveCard.get();
+        // A card just dealt shows its back a frame before its row places it, but it is face up
+        // (its show is to come) and takes no tap yet by design.
+        if (!back || !back->activeInHierarchy() || c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())
+            continue;
+        const GameObject* self = c->gameObject();
+        const bool listed = std::any_of(gc.listCardActive.begin(), gc.listCardActive.end(),
+                                        [c](const Ref<Card>& r) { return r.get() == c; });
+        if (!c->InPlay() || !listed || !c->col2D || !c->col2D->enabled) {
+            Report("back-refuses-taps", frame,
+                   fmt::format("{} shows its back but is out of play (in play {}, listed {}, tap area {})", self->name,
+                               c->InPlay(), listed, c->col2D && c->col2D->enabled));
+            continue;
+        }
+        if (!hitTest) continue;
+        const Rect r = self->WorldRect();
+        const GameObject* hit = gc.engine().HitTest({r.x + r.w / 2, r.y + r.h / 2});
+        bool reached = false;
+        for (const GameObject* o = hit; o && !reached; o = o->parent()) reached = o == self;
+        if (!reached)
+            Report("back-refuses-taps", frame,
+                   fmt::format("a tap on {} reaches {}", self->name, hit ? hit->name : std::string("nothing")));
     }
 }
 

@@ -26,7 +26,9 @@ namespace lumora::sim {
 //  - the save's power-up, coin and gem counts are never negative;
 //  - each monster dies at most once (its death moves `round` on by one);
 //  - no battle both won and lost, no empty battle, no board that stops being playable
-//    (BattleEndChecks).
+//    (BattleEndChecks);
+//  - while play is open, every card that shows its back takes a tap: it is in play, its tap
+//    area is on, and (looked at every kHitTestEvery checks) a tap at its centre reaches it.
 class InvariantChecker {
 public:
     void Check(const GameplayControl& gc, long frame);
@@ -39,8 +41,12 @@ public:
     std::vector<std::string> Violations() const;
     bool Clean() const { return counts_.empty(); }
 
+    // Checks between two looks at what a tap at each face-down card's centre reaches.
+    static constexpr int kHitTestEvery = 30;
+
 private:
     void Report(const std::string& rule, long frame, const std::string& detail);
+    void CheckBacksTakeTaps(const GameplayControl& gc, long frame);
 
     struct Broken {
         long firstFrame;
@@ -63,6 +69,7 @@ private:
     CardLookup cards_;
     std::vector<std::string> order_;  // rules in the order they first broke
     bool playOpened_ = false;
+    int checksSinceHitTest_ = 0;
     const MonsterModule* monster_ = nullptr;
     int roundAtMonster_ = 0;
     std::set<const MonsterModule*> seenMonsters_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "combat/Character.h"
+#include "combat/WinPopupControl.h"
 #include "platform/services/Analytics.h"
 #include "battle/PlayReadyFixture.h"
 
@@ -127,6 +128,66 @@ TEST_F(BattleEndTest, TheKillingHitOnTheLastMonsterWinsWhateverComesDueInItsDeat
         EXPECT_FALSE(Shown(gc().losePopup));
         EXPECT_EQ(GameManager::gameState, GameState::WIN);
     }
+}
+
+// The killing hit on the last monster decides the battle, but the board stays open for the 2.5 s
+// of its death sequence: a potion pair turned then still heals and can raise the stars, a miss
+// brings no monster turn, and a pair still resolving when the win popup shows leaves the win as
+// it is.
+TEST_F(BattleEndTest, TheBoardTakesTapsThroughTheLastMonstersDeathAndTheWinStandsWhateverTheyDo) {
+    Ready(Record(2, GameMode::None, {EnemieTiers::one}));
+    GameManager::gameSaveData.playerHP = 30;  // the stars' scale: a third is 10 (11 with the win's +2)
+    gc().SetHp(5);
+    gc().SetTurnCount(1);  // a miss would bring the monster's turn
+    TapKill();
+    ASSERT_TRUE(app().RunUntil([this] { return gc().monsterHp() == 0 && GameManager::gameState == GameState::PLAYING; }, 1.0));
+    ASSERT_TRUE(gc().battleWon());
+    const int potion = FindCard(CardType::HP)->cardValue;
+    ASSERT_EQ(potion, 6);
+
+    // A miss first: counted, but the beaten monster takes no turn.
+    const int monsterAttacks = log().Count("No Special Attack") + log().Count("Enemy has");
+    TapMismatch();
+    if (HasFatalFailure()) return;
+    RunSeconds(1.05);
+    EXPECT_EQ(log().Count("No Special Attack") + log().Count("Enemy has"), monsterAttacks) << "no monster turn";
+    EXPECT_EQ(GameManager::gameState, GameState::PLAYING);
+
+    // Then the potion pair, still inside the death sequence.
+    Card* a = FindCard(CardType::HP);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(Tap(a->gameObject()));
+    Card* b = nullptr;
+    for (const auto& ref : gc().listCardActive)
+        if (ref && ref.get() != a && ref->type() == CardType::HP) b = ref.get();
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(Tap(b->gameObject()));
+    RunSeconds(1.05);
+    EXPECT_EQ(gc().hp(), 5 + potion) << "the potion pair heals";
+    ASSERT_FALSE(Shown(gc().winPopup)) << "still inside the death sequence";
+
+    // A last pair turned just before the level completes resolves after the win popup shows.
+    Card* c = FindCard(CardType::SHIELD);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(Tap(c->gameObject()));
+    Card* d = nullptr;
+    for (const auto& ref : gc().listCardActive)
+        if (ref && ref.get() != c && ref->type() == CardType::SHIELD) d = ref.get();
+    ASSERT_TRUE(d);
+    RunFrames(1);
+    ASSERT_TRUE(Tap(d->gameObject()));
+    ASSERT_FALSE(gc().canFlipCard) << "the pair resolves a second from now";
+    ASSERT_TRUE(app().RunUntil([this] { return Shown(gc().winPopup); }, 1.0));
+    ASSERT_FALSE(gc().canFlipCard) << "the win popup came first";
+    RunSeconds(2.0);
+    EXPECT_TRUE(gc().canFlipCard) << "the pair resolved behind the popup";
+    Card* e = FindCard(CardType::ARCHER2);
+    ASSERT_TRUE(e);
+    Tap(e->gameObject());
+    EXPECT_FALSE(gc().choosingCard) << "no card is taken once the level is complete";
+    EXPECT_EQ(GameManager::gameState, GameState::WIN);
+    EXPECT_EQ(gc().winPopup->GetComponent<WinPopupControl>()->stars(), 2) << "11 of 30: two stars, not one";
+    EXPECT_EQ(log().Count("GameOver Activated"), 0);
 }
 
 // The last turn's mismatch while a poison tick kills a monster that is not the last: one monster

@@ -141,6 +141,51 @@ TEST_F(PowerUpsTest, ContinueShowEndsOnlyTheCardsItShowedNotABoardDealtMeanwhile
     }
 }
 
+// The other order: the board runs out while the lose popup holds game time still, so the new
+// cards wait for their own show (game time) when the continue's show (real time) starts. Their
+// show then begins a second into the continue's and outlasts it; a pair picked as soon as the
+// continue turns the cards down must not be turned down again by the deal's late end of show.
+TEST_F(PowerUpsTest, ADealWaitingBehindTheLosePopupNeverTurnsDownAPairPickedAfterTheContinue) {
+    Ready();
+    GameManager::gameSaveData.gem = 5;
+    gc().SetHp(0);
+    RunFrames(1);
+    ASSERT_TRUE(Shown(gc().losePopup));
+    gc().ResetBoard();
+    RunFrames(3);
+    ASSERT_EQ(gc().listCardActive.size(), 25u) << "the new board is dealt behind the popup";
+    ASSERT_TRUE(Click("ContinueGemButton"));
+    ASSERT_TRUE(app().RunUntil([this] { return AllDownAndStill(); }, 3.5)) << "the continue's show ends";
+
+    std::vector<Card*> pair;
+    for (const auto& ref : gc().listCardActive)
+        if (ref && ref->type() == CardType::WARRIOR1) pair.push_back(ref.get());
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_TRUE(Tap(pair[0]->gameObject()));
+    RunFrames(12);
+    ASSERT_TRUE(Tap(pair[1]->gameObject()));
+    ASSERT_EQ(gc().choosingCard.get(), pair[0]);
+    // The deal's own show ends while the pair waits to match: it passes the pair by.
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        for (Card* c : pair) ASSERT_EQ(c->faceType(), CardFaceType::FACE_UP) << "frame " << frame;
+    }
+
+    for (Card* c : pair) {
+        EXPECT_EQ(c->faceType(), CardFaceType::FACE_UP) << "a matched pair leaves play face up";
+        EXPECT_FALSE(c->notActiveCard->activeSelf()) << "no back over a card out of play";
+    }
+    // Every other card still shows its back and takes a tap.
+    int backs = 0;
+    for (const auto& ref : gc().listCardActive) {
+        ASSERT_TRUE(ref);
+        if (!ref->notActiveCard->activeSelf()) continue;
+        ++backs;
+        EXPECT_TRUE(ref->col2D && ref->col2D->enabled) << ref->gameObject()->name;
+    }
+    EXPECT_EQ(backs, 23);
+}
+
 TEST_F(PowerUpsTest, PotionHealsToFullOnlyWhenHurt) {
     Ready();
     GameManager::gameSaveData.playerHP = 150;

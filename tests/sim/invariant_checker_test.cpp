@@ -6,8 +6,10 @@
 #include <string>
 
 #include "battle/Card.h"
+#include "platform/ui/Image.h"
 #include "sim/InvariantChecker.h"
-#include "support/PlaySceneFixture.h"
+#include "battle/PlayReadyFixture.h"
+#include "combat/Character.h"
 
 namespace lumora::sim {
 namespace {
@@ -20,7 +22,7 @@ struct Fault {
 // Test names and failure messages print the case's name, not its bytes.
 void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 
-class InvariantCheckerTest : public lumora::test::PlaySceneFixture, public ::testing::WithParamInterface<Fault> {};
+class InvariantCheckerTest : public lumora::test::PlayReadyFixture, public ::testing::WithParamInterface<Fault> {};
 
 bool Reports(const InvariantChecker& c, const std::string& rule) {
     for (const auto& v : c.Violations())
@@ -30,6 +32,7 @@ bool Reports(const InvariantChecker& c, const std::string& rule) {
 
 TEST_P(InvariantCheckerTest, ReportsTheFaultAndNothingBefore) {
     // Level 3 of the first stage: three monsters, so a double death stays below the round cap.
+    MarkTutorialsSeen();  // no lesson panel holds game time still: play is open
     ASSERT_TRUE(StartLevel(3));
     RunSeconds(2.0);  // the first showing is over; the board is in play
     InvariantChecker checker;
@@ -46,6 +49,7 @@ TEST_P(InvariantCheckerTest, ReportsTheFaultAndNothingBefore) {
 // A quiet frame moves nothing the rules read: what broke in the frame before is counted one
 // frame longer, and what held still holds.
 TEST_P(InvariantCheckerTest, AQuietFrameCountsTheLastFrameAgain) {
+    MarkTutorialsSeen();  // no lesson panel holds game time still: play is open
     ASSERT_TRUE(StartLevel(3));
     RunSeconds(2.0);
     InvariantChecker checker;
@@ -65,12 +69,13 @@ TEST_P(InvariantCheckerTest, AQuietFrameCountsTheLastFrameAgain) {
     EXPECT_TRUE(counted) << ::testing::PrintToString(checker.Violations());
 }
 
-class InvariantCheckerBoardTest : public lumora::test::PlaySceneFixture {};
+class InvariantCheckerBoardTest : public lumora::test::PlayReadyFixture {};
 
 // The checker remembers which card each board object holds: a card taken off its object (the
 // object still shown in its row) is no longer on the board from the next check on, and the
 // list entry that still names it reads as lost.
 TEST_F(InvariantCheckerBoardTest, ACardTakenOffItsObjectLeavesTheBoard) {
+    MarkTutorialsSeen();  // no lesson panel holds game time still: play is open
     ASSERT_TRUE(StartLevel(3));
     RunSeconds(2.0);
     InvariantChecker checker;
@@ -92,6 +97,27 @@ TEST_F(InvariantCheckerBoardTest, ACardTakenOffItsObjectLeavesTheBoard) {
     EXPECT_FALSE(Reports(checker, "board-split")) << ::testing::PrintToString(checker.Violations());
 }
 
+// A card that shows its back must take a tap: one covered by something that takes the tap
+// instead is reported at the next look at what taps reach (within kHitTestEvery checks), not when
+// the battle runs out its clock.
+TEST_F(InvariantCheckerBoardTest, ACardWhoseBackIsCoveredIsReportedWithinALook) {
+    MarkTutorialsSeen();  // no lesson panel holds game time still: play is open
+    ASSERT_TRUE(StartLevel(3));
+    RunSeconds(2.0);
+    InvariantChecker checker;
+    for (int f = 0; f < InvariantChecker::kHitTestEvery + 1; ++f) checker.Check(gc(), f);
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    GameObject* card = gc().listCardActive.back()->gameObject();
+    GameObject* cover = engine().CreateObject("Cover");
+    cover->transform.size = card->transform.size;
+    cover->SetWorldPosition(card->WorldPosition());
+    cover->sortingOrder = 1000;
+    cover->AddComponent<Image>()->raycastTarget = true;
+    RunFrames(1);
+    for (int f = 0; f < InvariantChecker::kHitTestEvery; ++f) checker.Check(gc(), 100 + f);
+    EXPECT_TRUE(Reports(checker, "back-refuses-taps")) << ::testing::PrintToString(checker.Violations());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, InvariantCheckerTest,
     ::testing::Values(
@@ -103,6 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"RoundPastTheEnemies", [](GameplayControl& gc) { gc.round = 4; }, "round-too-high"},
         Fault{"MonsterDiedTwice", [](GameplayControl& gc) { gc.round = 2; }, "death-twice"},
         Fault{"StateOutsideTheBattle", [](GameplayControl&) { GameManager::gameState = GameState::MENU; }, "game-state"},
+        // The soft lock of a pair that left play showing its back: it looks playable and never
+        // takes a tap.
+        Fault{"BackShownOutOfPlay",
+              [](GameplayControl& gc) {
+                  Ref<Card> card = gc.listCardActive.front();
+                  gc.listCardActive.erase(gc.listCardActive.begin());
+                  gc.listCardInactive.push_back(card);
+                  card->col2D->enabled = false;
+              },
+              "back-refuses-taps"},
         Fault{"NegativeGems", [](GameplayControl&) { GameManager::gameSaveData.gem = -2; }, "save-negative"},
         Fault{"NegativePotions", [](GameplayControl&) { GameManager::gameSaveData.heal = -1; }, "save-negative"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
