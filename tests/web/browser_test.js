@@ -235,6 +235,9 @@ async function play(browser, base) {
     const deskErrors = desk.errors();
     check(deskErrors.length === 0, 'no console error on the desktop page' + (deskErrors.length ? ': ' + deskErrors.join(' | ') : ''));
     await desk.page.close();
+
+    // A tall phone with a notch, a phone held sideways, calm motion and vibration.
+    await require('./phone_checks.js').run(browser, base, { check, shots });
   }
 }
 

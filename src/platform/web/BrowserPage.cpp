@@ -62,6 +62,12 @@ EMSCRIPTEN_KEEPALIVE void lumora_assets_arrived() {
     if (g_app) g_app->RequestRedraw();
 }
 
+// The page's turn screen came up (a phone held sideways): a battle pauses there as for a
+// hidden tab, so the player comes back to the pause screen.
+EMSCRIPTEN_KEEPALIVE void lumora_page_turned_sideways() {
+    if (g_app && g_app->options().onBackground) g_app->options().onBackground(g_app->engine());
+}
+
 }  // extern "C"
 
 std::string BrowserBuildId() {
@@ -83,6 +89,19 @@ Vec2 BrowserViewportSize(Vec2 fallback) {
     return Vec2{static_cast<float>(w), static_cast<float>(h)};
 }
 
+SafeInsets BrowserSafeInsets(Vec2 drawable) {
+    // page.css holds the insets in custom properties; screen.js reads them on every resize.
+    const double cssWidth = EM_ASM_DOUBLE(return window.innerWidth;);
+    if (cssWidth < 1) return {};
+    const float k = drawable.x / static_cast<float>(cssWidth);
+    SafeInsets in;
+    in.top = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[0] : 0;));
+    in.right = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[1] : 0;));
+    in.bottom = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[2] : 0;));
+    in.left = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[3] : 0;));
+    return in;
+}
+
 void RunInBrowser(SdlApp& app) {
     g_app = &app;
     lumora_keep_audio_helpers();
@@ -94,6 +113,11 @@ void RunInBrowser(SdlApp& app) {
     // What main wrote before the hook was there (a first start's fresh records).
     EM_ASM(Module.lumoraStorage.requestSync("start"););
     emscripten_set_visibilitychange_callback(&app, EM_FALSE, VisibilityChanged);
+    EM_ASM({
+        var sideways = window.matchMedia && window.matchMedia("(orientation: landscape) and (max-height: 520px) and (pointer: coarse)");
+        if (sideways && sideways.addEventListener)
+            sideways.addEventListener("change", function(e) { if (e.matches) ccall("lumora_page_turned_sideways", null, [], []); });
+    });
     InstallBrowserTestHook(app);
     EM_ASM(Module.lumoraPage.started(););
     emscripten_set_main_loop_arg(Frame, &app, 0, /*simulate_infinite_loop=*/1);

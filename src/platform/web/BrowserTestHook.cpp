@@ -36,6 +36,7 @@ std::string ObjectJson(Engine& engine, const std::string& path) {
         j["y"] = r.y + r.h / 2;
         j["w"] = r.w;
         j["h"] = r.h;
+        if (const Text* t = o->GetComponent<Text>()) j["text"] = t->text;
     }
     return j.dump();
 }
