@@ -190,7 +190,12 @@ int main(int argc, char** argv) {
     }
     auto setup = [&](Engine& engine) {
         InstallLocalAdService(engine);
-        InstallLocalTestStore(engine);
+        LocalTestStore& store = InstallLocalTestStore(engine);
+#ifdef __EMSCRIPTEN__
+        store.SetNotice(LocalTestStore::kBrowserNotice);  // often a phone: not a desktop
+#else
+        (void)store;
+#endif
         Scenes::RegisterAll(engine);
         engine.LoadSceneNow(firstScene);  // its definitions holder loads the save records
         if (args.level > 0) {

@@ -2,6 +2,7 @@
 
 #include "frontend/MotionSwitch.h"
 #include "frontend/SettingsManager.h"
+#include "platform/core/BuildInfo.h"
 #include "platform/io/Resources.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VolumeControls.h"
@@ -64,6 +65,8 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     settings->notice = notice;
     ui::MakeButton(panel, "CloseButton", {0, -600}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
+    // At the panel's foot: which build this is (the one a phone keeps for offline starts).
+    ui::MakeText(panel, "VersionText", {0, -725}, {840, 50}, VersionText(), 34.0f, kInk)->outline = false;
     return settings;
 }
 

@@ -73,6 +73,12 @@ bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Res
     }
     auto it = textures_.find(sprite.sheet);
     if (it == textures_.end()) {
+        // A picture whose file is not there yet (the browser fetches the later stages' pictures
+        // after the start) is asked for again on a later frame rather than remembered as broken.
+        if (!FileExists(sheet->imageFile)) {
+            ReportOnce(sprite.sheet, "picture '" + sprite.sheet + "' is not there yet ('" + sheet->imageFile + "')");
+            return false;
+        }
         Entry e;
         std::string why;
         if (SDL_Surface* surface = Decode(*sheet, why)) {
