@@ -135,4 +135,23 @@ void CardUpgrade::UgradeCard(bool coin) {
     GameManager::SaveGameData();
 }
 
+std::string CardUpgrade::Missing(int32_t missing, bool coin) {
+    const char* what = coin ? (missing == 1 ? "coin" : "coins") : (missing == 1 ? "gem" : "gems");
+    return "Need " + FormatThousands(missing) + "\nmore " + what;
+}
+
+void CardUpgrade::Refused(bool coin) {
+    NoticeLine* n = answer.get();
+    CardData* e = Entry();
+    if (!n || !e) return;
+    if (PanelKind() == Kind::Shield && e->level >= kShieldMaxLevel) {
+        n->Show(kShieldAtMax);
+        return;
+    }
+    const GameSaveData& save = GameManager::gameSaveData;
+    const int32_t price = coin ? e->cost : GemPrice(PanelKind(), e->level);
+    const int32_t have = coin ? save.coin : save.gem;
+    if (have < price) n->Show(Missing(SaturatingSub(price, have), coin));
+}
+
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NoticeLine.h"
 #include "platform/ui/Text.h"
 
 namespace lumora {
@@ -20,6 +21,8 @@ public:
     std::string cardName;  // (scene)
     Ref<Text> cardNameText, cardLevelText, cardAttackText, cardGemCostText, cardCoinCostText;  // (scene)
     Ref<Button> gemBtn, coinBtn;  // (scene)
+    // (scene) the panel's answer to a press on a dimmed price: what is missing.
+    Ref<NoticeLine> answer;
 
     static constexpr int kShieldMaxLevel = 10;
 
@@ -28,6 +31,11 @@ public:
 
     void UpdateCard();
     void UgradeCard(bool coin);
+    // A press on a price that cannot be paid (its button dimmed): says what is missing.
+    void Refused(bool coin);
+    // What a press on a dimmed price says: `missing` more coins or gems are needed.
+    static std::string Missing(int32_t missing, bool coin);
+    static constexpr const char* kShieldAtMax = "The shield is at\nits highest level";
 
     // The coin price after an upgrade to `level`: currentPrice x the level's factor in single
     // precision, rounded half to even; above level 100 the factor is 0.

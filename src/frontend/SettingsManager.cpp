@@ -61,38 +61,37 @@ void SettingsManager::OpenClosePanel(bool open) {
         return;
     }
     SaveVolume();
-    HideNotice();
+    if (NoticeLine* n = notice.get()) n->Hide();
     if (GameObject* p = settingsPanel.get()) p->SetActive(false);
 }
 
-void SettingsManager::HideNotice() {
-    ++noticeSerial_;
-    if (Text* t = shareNotice.get()) t->gameObject()->SetActive(false);
+void SettingsManager::Say(const std::string& text) {
+    if (NoticeLine* n = notice.get()) n->Show(text, kNoticeSeconds);
 }
 
-Routine SettingsManager::HideNoticeLater(int serial) {
-    co_await WaitRealtime(kNoticeSeconds);
-    if (serial == noticeSerial_) HideNotice();
+void SettingsManager::RateUs() { Say(OpenLink(googleRateUsLink) ? kOpeningRating : kNoBrowser); }
+
+void SettingsManager::StorePage() { Say(OpenLink(googleStoreLink) ? kOpeningStore : kNoBrowser); }
+
+std::string SettingsManager::SharedNotice(const std::string& sheetNotice) {
+    return sheetNotice + ": the message and the link are ready to paste.";
 }
-
-void SettingsManager::RateUs() { OpenLink(googleRateUsLink); }
-
-void SettingsManager::StorePage() { OpenLink(googleStoreLink); }
 
 void SettingsManager::Share() {
-    if (SharingManager* sharing = SharingManager::instance.get()) {
-        if (!sharing->Share(shareUsMessage, websiteLink)) return;
-        Services* services = engine().services();
-        const std::string notice = services && services->share ? services->share->DoneNotice() : std::string();
-        if (Text* t = shareNotice.get(); t && !notice.empty()) {
-            t->text = notice;
-            t->gameObject()->SetActive(true);
-            // A second share while it shows keeps it up for the full time again.
-            StartCoroutine(HideNoticeLater(++noticeSerial_), "HideShareNotice");
-        }
+    SharingManager* sharing = SharingManager::instance.get();
+    if (!sharing) {
+        Log::Warn("No sharing manager: nothing shared");
+        Say(kNotShared);
         return;
     }
-    Log::Warn("No sharing manager: nothing shared");
+    if (!sharing->Share(shareUsMessage, websiteLink)) {
+        Say(kNotShared);
+        return;
+    }
+    // A sheet that shows nothing itself (the desktop's clipboard copy) names what to say.
+    Services* services = engine().services();
+    const std::string done = services && services->share ? services->share->DoneNotice() : std::string();
+    if (!done.empty()) Say(SharedNotice(done));
 }
 
 bool SettingsManager::IsOpenableLink(const std::string& url) {
@@ -105,17 +104,19 @@ bool SettingsManager::IsOpenableLink(const std::string& url) {
     return true;
 }
 
-void SettingsManager::OpenLink(const std::string& url) {
+bool SettingsManager::OpenLink(const std::string& url) {
     if (!IsOpenableLink(url)) {
         Log::Warn("Settings: '{}' is not a link this game opens", url);
-        return;
+        return false;
     }
     Services* services = engine().services();
     if (!services || !services->links) {
         Log::Warn("Settings: no link opener on this platform");
-        return;
+        return false;
     }
-    if (!services->links->Open(url)) Log::Warn("Settings: the link could not be opened");
+    if (services->links->Open(url)) return true;
+    Log::Warn("Settings: the link could not be opened");
+    return false;
 }
 
 bool SettingsManager::LoadConfig(const nlohmann::json& config) {

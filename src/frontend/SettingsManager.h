@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/ui/NoticeLine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Slider.h"
 
@@ -25,10 +25,16 @@ public:
     float soundEffectVol = 1.0f;
     Ref<Slider> musicVolSlider, soundEffectSlider;  // (scene)
     Ref<GameObject> settingsPanel;                  // (scene)
-    // (scene) beside the share button: what the share sheet asks the game to say once a share
-    // went through ("Copied" on the desktop), shown for kNoticeSeconds of real time.
-    Ref<Text> shareNotice;
-    static constexpr float kNoticeSeconds = 2.0f;
+    // (scene) the panel's answer to Rate Us, Store Page and Share, shown for kNoticeSeconds of
+    // real time: a page being opened in the browser or that it could not be, what the share
+    // sheet asks the game to say once a share went through ("Copied" on the desktop), or that
+    // sharing failed. A sheet that shows itself needs no answer.
+    Ref<NoticeLine> notice;
+    static constexpr float kNoticeSeconds = 2.5f;
+    static constexpr const char* kOpeningRating = "Opening the rating page in your browser...";
+    static constexpr const char* kOpeningStore = "Opening the store page in your browser...";
+    static constexpr const char* kNoBrowser = "No browser could be opened here.";
+    static constexpr const char* kNotShared = "Sharing did not work here.";
 
     static constexpr const char* kConfigPath = "Config/Sharing";
 
@@ -49,11 +55,12 @@ public:
     // Only complete http(s) addresses with no spaces or control characters are opened.
     static bool IsOpenableLink(const std::string& url);
 
+    // A share that went through, as the panel says it: the sheet's notice with what was copied.
+    static std::string SharedNotice(const std::string& sheetNotice);
+
 private:
-    void OpenLink(const std::string& url);
-    void HideNotice();
-    Routine HideNoticeLater(int serial);
-    int noticeSerial_ = 0;  // a newer notice (or closing the panel) outdates the pending hide
+    bool OpenLink(const std::string& url);
+    void Say(const std::string& text);
 };
 
 }  // namespace lumora

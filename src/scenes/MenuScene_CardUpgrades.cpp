@@ -73,6 +73,19 @@ GameObject* BuildCardUpgradePanel(Engine& /*engine*/, GameObject* parent, const 
                                  [ref] {
                                      if (ref) ref->UgradeCard(false);
                                  });
+        // A press on a dimmed price says what is missing, over the cell above the finger.
+        up->coinBtn->onRefused = [ref] {
+            if (ref) ref->Refused(true);
+        };
+        up->gemBtn->onRefused = [ref] {
+            if (ref) ref->Refused(false);
+        };
+        GameObject* answer = ui::MakeImage(cell, "Answer", {0, 40}, {318, 150}, {"UI/PanelDark", 0})->gameObject();
+        Text* missing = ui::MakeText(answer, "Text", {0, 0}, {300, 130}, "", 40.0f, Color::Hex(0xFFE08A));
+        missing->font = FontFace::TextBold;
+        up->answer = answer->AddComponent<NoticeLine>();
+        up->answer->label = missing;
+        answer->SetActive(false);
     }
 
     Ref<GameObject> self(popup);

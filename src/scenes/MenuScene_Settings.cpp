@@ -51,11 +51,15 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
                    [self] { if (self) self->StorePage(); });
     ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
-    Text* notice = ui::MakeText(panel, "ShareNotice", {355, -420}, {170, 80}, "", 40.0f, kInk);
-    notice->outline = false;
-    notice->font = FontFace::TextBold;
-    notice->gameObject()->SetActive(false);
-    settings->shareNotice = notice;
+    // The answer to those three, across the panel between the sound button and them.
+    GameObject* answer = ui::Node(panel, "Notice", {0, -2}, {840, 84});
+    Text* said = ui::MakeText(answer, "Text", {0, 0}, {840, 84}, "", 40.0f, kInk);
+    said->outline = false;
+    said->font = FontFace::TextBold;
+    NoticeLine* notice = answer->AddComponent<NoticeLine>();
+    notice->label = said;
+    answer->SetActive(false);
+    settings->notice = notice;
     ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
     BuildMotionRow(panel, -725);

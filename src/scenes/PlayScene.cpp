@@ -61,7 +61,7 @@ void PlayScene::Build(Engine& engine) {
                            ->gameObject();
     teacher->line = line;
     teacher->lineText = ui::MakeText(line, "Text", {0, 0}, {play_layout::kSafeWidth - 40, play_layout::kNoticeHeight - 10},
-                                     "", 36.0f, Color::Hex(0xFFF4D0));
+                                     "", 40.0f, Color::Hex(0xFFF4D0));
     BuildPopups(engine, canvas, gc);
     if (GameObject* win = gc.winPopup.get()) {
         auto lesson = [&](const char* name, float y, const FirstBattleTeacher::Lesson& l) {

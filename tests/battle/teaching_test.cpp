@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "battle/FirstBattleTeacher.h"
+#include "battle/PowerUpAnswers.h"
 #include "combat/Character.h"
 #include "platform/io/Settings.h"
 #include "PlayReadyFixture.h"
@@ -273,6 +274,67 @@ TEST_F(TeachingTest, TapsThatDoNothingSayWhyEveryTime) {
     ASSERT_TRUE(Tap(gc().matchBtn->gameObject()));
     EXPECT_EQ(GameManager::gameSaveData.match, 1);
     EXPECT_EQ(Line(), "");
+}
+
+// A power-up press that can do nothing now says why, and so does a press on a dimmed one: none
+// left in stock, a potion with the hit points full, the buttons resting at the start, the skull
+// against a boss. Nothing is spent by any of them.
+TEST_F(TeachingTest, PowerUpPressesThatDoNothingSayWhy) {
+    using power_up_answers::PowerUp;
+    namespace answers = power_up_answers;
+    for (const char* key : {Teacher::kReveal.key, Teacher::kNextCard.key, Teacher::kPotion.key, Teacher::kKill.key,
+                            Teacher::kNextCardFirst.key})
+        Know(Teacher::Lesson{key, "", -1});
+    NoPowerUps();
+    StartBoard(2);
+    ASSERT_FALSE(gc().checkerBtn->interactable) << "the buttons rest at the start";
+    ASSERT_TRUE(TapButton(gc().checkerBtn));
+    EXPECT_EQ(Line(), answers::kResting);
+
+    WaitForPowerUps();
+    // None in stock: each says so, by its own name.
+    const struct {
+        Ref<Button>* button;
+        PowerUp which;
+    } kinds[] = {{&gc().checkerBtn, PowerUp::Reveal},
+                 {&gc().matchBtn, PowerUp::NextCard},
+                 {&gc().healBtn, PowerUp::Potion},
+                 {&gc().killBtn, PowerUp::Kill}};
+    std::string last;
+    for (const auto& k : kinds) {
+        const std::string why = answers::WhyNothing(gc(), k.which);
+        ASSERT_NE(why, "");
+        EXPECT_NE(why, last) << "each names its power-up";
+        ASSERT_TRUE(TapButton(*k.button));
+        EXPECT_EQ(Line(), why);
+        last = why;
+    }
+    // A potion with the party's hit points full.
+    GameManager::gameSaveData.heal = 1;
+    gc().SetHp(GameManager::gameSaveData.playerHP);
+    ASSERT_TRUE(TapButton(gc().healBtn));
+    EXPECT_EQ(Line(), answers::kFullHp);
+    EXPECT_EQ(GameManager::gameSaveData.heal, 1);
+    // One that works says nothing.
+    RunSeconds(Teacher::kAnswerSeconds + 0.1);
+    gc().SetHp(1);
+    ASSERT_TRUE(TapButton(gc().healBtn));
+    EXPECT_EQ(GameManager::gameSaveData.heal, 0);
+    EXPECT_EQ(Line(), "");
+
+    // The skull against a boss: its button stays dimmed, and says why.
+    GameManager::gameSaveData.kill = 1;
+    LevelData boss;
+    boss.level = GameManager::currentLevel;
+    boss.enemies.push_back({ObjectTemplate{"SlimeKing"}, Specials::None, EnemieTiers::boss});
+    gc().levelData = boss;
+    gc().round = 0;
+    gc().CreateEnemy();
+    RunSeconds(3.0);
+    ASSERT_FALSE(gc().killBtn->interactable);
+    ASSERT_TRUE(TapButton(gc().killBtn));
+    EXPECT_EQ(Line(), answers::kBoss);
+    EXPECT_EQ(GameManager::gameSaveData.kill, 1);
 }
 
 }  // namespace

@@ -144,14 +144,14 @@ TEST_F(SettingsPanelTest, ShareHandsTheMessageAndTheLinkToTheSheetAndLogsTheResu
     EXPECT_EQ(log().Count("Share Sheet was closed. Result code: Failed"), 1);
 }
 
-// A sheet that shows nothing itself (the desktop's clipboard copy) gets a short notice beside the
-// share button: 2 s of real time (game time stopped changes nothing), a second share while it
-// shows keeps it up 2 s from then, closing the panel takes it down, and a sheet that speaks for
-// itself (or a failed share) gets none.
-TEST_F(SettingsPanelTest, ACopyToTheClipboardShowsAShortCopiedNotice) {
+// A sheet that shows nothing itself (the desktop's clipboard copy) gets a notice across the panel
+// saying what was copied: 2.5 s of real time (game time stopped changes nothing), a second share
+// while it shows keeps it up 2.5 s from then, closing the panel takes it down, a sheet that
+// speaks for itself gets none, and a failed share says it failed.
+TEST_F(SettingsPanelTest, ACopyToTheClipboardSaysSoAcrossThePanel) {
     SettingsManager& s = EnterMenu();
-    ASSERT_TRUE(s.shareNotice);
-    auto shown = [&] { return s.shareNotice->gameObject()->activeInHierarchy(); };
+    ASSERT_TRUE(s.notice);
+    auto shown = [&] { return s.notice->gameObject()->activeInHierarchy(); };
     ASSERT_TRUE(Tap(engine().Find("SettingsButton")));
     GameObject* share = s.settingsPanel->Find("ShareButton");
 
@@ -162,18 +162,21 @@ TEST_F(SettingsPanelTest, ACopyToTheClipboardShowsAShortCopiedNotice) {
     engine().time().timeScale = 0.0f;
     ASSERT_TRUE(Tap(share));
     EXPECT_TRUE(shown());
-    EXPECT_EQ(s.shareNotice->text, "Copied");
-    RunSeconds(1.9);
+    EXPECT_EQ(s.notice->text(), SettingsManager::SharedNotice("Copied"));
+    EXPECT_NE(s.notice->text().find("Copied"), std::string::npos);
+    // As wide as the panel's buttons, not a word beside one.
+    EXPECT_GE(s.notice->gameObject()->WorldRect().w, s.settingsPanel->Find("ShareButton")->WorldRect().w);
+    RunSeconds(2.4);
     EXPECT_TRUE(shown());
     RunSeconds(0.2);
-    EXPECT_FALSE(shown()) << "gone after 2 s of real time";
+    EXPECT_FALSE(shown()) << "gone after 2.5 s of real time";
 
     // Shared again 1.5 s into the notice: the first one's end does not take the second down.
     ASSERT_TRUE(Tap(share));
     RunSeconds(1.5);
     ASSERT_TRUE(Tap(share));
-    RunSeconds(1.0);
-    EXPECT_TRUE(shown()) << "2.5 s after the first share, 1 s after the second";
+    RunSeconds(1.5);
+    EXPECT_TRUE(shown()) << "3 s after the first share, 1.5 s after the second";
     RunSeconds(1.1);
     EXPECT_FALSE(shown());
 
@@ -183,14 +186,43 @@ TEST_F(SettingsPanelTest, ACopyToTheClipboardShowsAShortCopiedNotice) {
     EXPECT_FALSE(shown());
     ASSERT_TRUE(Tap(engine().Find("SettingsButton")));
     EXPECT_FALSE(shown());
-    RunSeconds(2.5);
+    RunSeconds(3.0);
     EXPECT_FALSE(shown());
 
-    // A share that fails says nothing.
+    // A share that fails says so.
     engine().services()->share.reset();
     ASSERT_TRUE(Tap(share));
-    EXPECT_FALSE(shown());
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(s.notice->text(), SettingsManager::kNotShared);
     engine().time().timeScale = 1.0f;
+}
+
+// Rate Us and Store Page say on the panel that a browser page is being opened, or that none
+// could be: a link that is not one, no opener, an opener that failed.
+TEST_F(SettingsPanelTest, RateUsAndStorePageSayWhatHappens) {
+    SettingsManager& s = EnterMenu();
+    ASSERT_TRUE(Tap(engine().Find("SettingsButton")));
+    auto said = [&](const char* button) {
+        s.notice->Hide();
+        EXPECT_TRUE(Tap(s.settingsPanel->Find(button)));
+        return s.notice->showing() ? s.notice->text() : std::string("<nothing>");
+    };
+    EXPECT_EQ(said("RateUsButton"), SettingsManager::kOpeningRating);
+    EXPECT_EQ(said("StorePageButton"), SettingsManager::kOpeningStore);
+    EXPECT_EQ(links().opened.size(), 2u);
+
+    const std::string store = s.googleStoreLink;
+    s.googleStoreLink = "javascript:alert(1)";
+    EXPECT_EQ(said("StorePageButton"), SettingsManager::kNoBrowser) << "not a link this game opens";
+    s.googleStoreLink = store;
+
+    struct FailingOpener final : LinkOpener {
+        bool Open(const std::string&) override { return false; }
+    };
+    engine().services()->links = std::make_unique<FailingOpener>();
+    EXPECT_EQ(said("RateUsButton"), SettingsManager::kNoBrowser);
+    engine().services()->links.reset();
+    EXPECT_EQ(said("StorePageButton"), SettingsManager::kNoBrowser) << "no opener here";
 }
 
 TEST_F(SettingsPanelTest, OneSharingManagerLivesAcrossScenes) {

@@ -3,7 +3,14 @@
 namespace lumora {
 
 void Button::Click() {
-    if (!interactable || !isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) return;
+    if (!interactable) {
+        if (onRefused) {
+            auto refused = onRefused;  // a copy: it may rewire this button
+            refused();
+        }
+        return;
+    }
     // Copy: a listener may rewire this button.
     auto listeners = listeners_;
     for (auto& fn : listeners) fn();

@@ -16,6 +16,9 @@ public:
     bool selected = false;
 
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    // What a press does while it is not interactable (drawn dimmed): it can say why nothing
+    // happens. Not called while the button is hidden or disabled.
+    std::function<void()> onRefused;
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
 
