@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "platform/io/JsonRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 #include "data/GameTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/io/Settings.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/LevelData.h"
-#include "combat/MonsterModule.h"
+#include "data/LevelData.h"
+#include "data/MonsterModule.h"
 #include "data/GameTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -41,7 +41,6 @@ class EnemyWitherLoseEffect;
 //   GameplayControl_Board.cpp      the deal and the board reset
 //   GameplayControl_Matching.cpp   the turnCount property (per-turn bookkeeping)
 //   GameplayControl_Specials.cpp   the monster's turn, its special skills and icons
-//   GameplayControl_Status.cpp     status effect helpers of the controller
 //   GameplayControl_PowerUps.cpp   the four power-ups and their counters
 //   GameplayControl_Rewards.cpp    level rewards, currency and hit-point operations
 // Fields scene-wired by the play scene assembly are marked (scene).

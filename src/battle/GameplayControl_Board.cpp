@@ -6,7 +6,7 @@
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
 #include "battle/ShuffleList.h"
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Format.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "battle/GameplayControl.h"
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/AdsControl.h"

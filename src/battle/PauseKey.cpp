@@ -1,7 +1,7 @@
 #include "battle/PauseKey.h"
 
 #include "battle/GameplayControl.h"
-#include "combat/PausePopupControl.h"
+#include "battle/PausePopupControl.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/MonsterModule.h"
+#include "data/MonsterModule.h"
 #include "data/GameTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "frontend/LevelManager.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "data/LevelSaveData.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "scenes/PersistentHolders.h"
 
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 #include "frontend/AudioManager.h"
 #include "frontend/FadeTapGuard.h"
 #include "frontend/Fading.h"

@@ -5,7 +5,7 @@
 #include "battle/FirstBattleTeacher.h"
 #include "battle/FxSprite.h"
 #include "battle/PauseKey.h"
-#include "combat/StageData.h"
+#include "data/StageData.h"
 #include "frontend/LevelManager.h"
 #include "platform/io/Resources.h"
 #include "scenes/PersistentHolders.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "battle/LeaveQuestion.h"
-#include "combat/LosePopupControl.h"
-#include "combat/LoseReason.h"
-#include "combat/PausePopupControl.h"
-#include "combat/RewardItem.h"
-#include "combat/WinPopupControl.h"
+#include "battle/LosePopupControl.h"
+#include "battle/LoseReason.h"
+#include "battle/PausePopupControl.h"
+#include "battle/RewardItem.h"
+#include "battle/WinPopupControl.h"
 #include "economy/AdsControl.h"
 #include "scenes/PlayScene.h"
 #include "scenes/UiBuild.h"

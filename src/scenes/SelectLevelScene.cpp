@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/RowLayout.h"
-#include "combat/RewardItem.h"
-#include "combat/StageData.h"
+#include "battle/RewardItem.h"
+#include "data/StageData.h"
 #include "data/GameManager.h"
 #include "economy/GemsAndCoins.h"
 #include "frontend/LevelButton.h"

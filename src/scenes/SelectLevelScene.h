@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "combat/StageData.h"
+#include "data/StageData.h"
 #include "platform/core/Engine.h"
 
 namespace lumora {

@@ -3,7 +3,7 @@
 #include "battle/Card.h"
 #include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "platform/core/Log.h"
 
 namespace lumora::sim {

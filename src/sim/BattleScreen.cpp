@@ -4,8 +4,8 @@
 
 #include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
-#include "combat/LevelData.h"
-#include "combat/WinPopupControl.h"
+#include "data/LevelData.h"
+#include "battle/WinPopupControl.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "sim/BoardView.h"

@@ -5,7 +5,7 @@
 
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 
 namespace lumora::sim {
 

@@ -1,6 +1,6 @@
 #include "sim/LevelEntry.h"
 
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "frontend/LevelButton.h"

@@ -17,7 +17,7 @@
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
 #include "combat/Character.h"
-#include "combat/WinPopupControl.h"
+#include "battle/WinPopupControl.h"
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
 #include "platform/io/Settings.h"

@@ -9,7 +9,7 @@
 
 #include "battle/Card.h"
 #include "battle/GameplayControl.h"
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 #include "platform/io/Settings.h"
 #include "support/PlaySceneFixture.h"
 

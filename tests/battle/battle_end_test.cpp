@@ -8,7 +8,7 @@
 #include <string>
 
 #include "combat/Character.h"
-#include "combat/WinPopupControl.h"
+#include "battle/WinPopupControl.h"
 #include "platform/services/Analytics.h"
 #include "battle/PlayReadyFixture.h"
 

@@ -13,7 +13,7 @@
 #include "battle/HpOverfill.h"
 #include "combat/Character.h"
 #include "battle/TimerUnits.h"
-#include "combat/LoseReason.h"
+#include "battle/LoseReason.h"
 #include "battle/CardTypeName.h"
 #include "data/CardAtkData.h"
 #include "platform/ui/Image.h"

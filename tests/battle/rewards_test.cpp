@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/GameplayControl.h"
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/AdsControl.h"

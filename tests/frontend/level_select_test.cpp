@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 #include "data/SaveStore.h"
 #include "frontend/LevelButton.h"
 #include "frontend/SelectLevelControl.h"

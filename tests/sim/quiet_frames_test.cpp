@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 #include "data/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StageData.h"
+#include "data/StageData.h"
 #include "data/GameManager.h"
 #include "platform/io/Resources.h"
 #include "sim/Campaign.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "combat/WinPopupControl.h"
+#include "battle/WinPopupControl.h"
 #include "sim/BattleRunner.h"
 #include "sim/LevelEntry.h"
 #include "sim/SimFixture.h"

@@ -1,4 +1,4 @@
-#include "combat/RewardItem.h"
+#include "battle/RewardItem.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "combat/StageData.h"
+#include "data/StageData.h"
 
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"

@@ -1,4 +1,4 @@
-#include "combat/PausePopupControl.h"
+#include "battle/PausePopupControl.h"
 
 #include "data/GameManager.h"
 #include "frontend/LoadSceneFading.h"

@@ -1,4 +1,4 @@
-#include "combat/WinPopupControl.h"
+#include "battle/WinPopupControl.h"
 
 #include <cstdint>
 #include <string>

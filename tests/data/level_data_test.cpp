@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
-#include "combat/GameDefine.h"
-#include "combat/LevelData.h"
-#include "combat/StageData.h"
+#include "data/GameDefine.h"
+#include "data/LevelData.h"
+#include "data/StageData.h"
 #include "data/SaveStore.h"
 #include "platform/io/Resources.h"
 #include "scenes/MonsterTemplates.h"

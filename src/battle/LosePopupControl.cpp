@@ -1,4 +1,4 @@
-#include "combat/LosePopupControl.h"
+#include "battle/LosePopupControl.h"
 
 #include <string>
 

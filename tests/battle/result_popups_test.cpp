@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "battle/GameplayControl.h"
-#include "combat/LosePopupControl.h"
-#include "combat/PausePopupControl.h"
-#include "combat/RewardItem.h"
-#include "combat/WinPopupControl.h"
+#include "battle/LosePopupControl.h"
+#include "battle/PausePopupControl.h"
+#include "battle/RewardItem.h"
+#include "battle/WinPopupControl.h"
 #include "data/GameManager.h"
 #include "data/SaveStore.h"
 #include "economy/AdsControl.h"

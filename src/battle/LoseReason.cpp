@@ -1,4 +1,4 @@
-#include "combat/LoseReason.h"
+#include "battle/LoseReason.h"
 
 #include "battle/GameplayControl.h"
 

@@ -1,4 +1,4 @@
-#include "combat/LevelData.h"
+#include "data/LevelData.h"
 
 #include <array>
 #include <utility>

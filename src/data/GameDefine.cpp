@@ -1,4 +1,4 @@
-#include "combat/GameDefine.h"
+#include "data/GameDefine.h"
 #include "platform/core/SingleInstance.h"
 
 #include "data/GameManager.h"

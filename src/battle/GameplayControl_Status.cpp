@@ -1,1 +1,0 @@
-// Status effect helpers of the controller.
