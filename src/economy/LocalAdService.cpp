@@ -117,7 +117,7 @@ GameObject* LocalAdService::overlay() const {
 GameObject* LocalAdService::BuildFrame(const char* name, const char* panelSheet) {
     GameObject* root = engine_.CreateObject(name);
     root->sortingOrder = kOverlayOrder;
-    root->transform.size = {kCanvasWidth, kCanvasHeight};
+    root->transform.size = {kCanvasWidth, kScreenCoverHeight};
     engine_.DontDestroyOnLoad(root);
     // The dimmed backdrop takes every tap that misses the panel's buttons.
     AddImage(root, nullptr, Color::Hex(0x000000, 0.82f))->raycastTarget = true;

@@ -84,7 +84,7 @@ void LocalTestStore::Buy(const std::string& productId, std::function<void(Purcha
     engine_.BeginBatch();
     GameObject* root = engine_.CreateObject("TestStoreDialog");
     root->sortingOrder = kOverlayOrder;
-    root->transform.size = {kCanvasWidth, kCanvasHeight};
+    root->transform.size = {kCanvasWidth, kScreenCoverHeight};
     auto* shade = root->AddComponent<Image>();
     shade->color = Color::Hex(0x000000, 0.75f);
     shade->raycastTarget = true;  // the dimmed backdrop takes every tap that misses the buttons

@@ -30,6 +30,7 @@ const Color kGold = Color::Hex(0xE8B13A);
 // one of the menu's panels shows at once.
 Text* CurrencyPanel(GameObject* canvas, const std::string& name, float x, const char* icon, bool gems) {
     GameObject* panel = ui::MakeImage(canvas, name, {x, 850}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
+    ui::AnchorTop(panel);
     ui::MakeImage(panel, "Icon", {-130, 0}, {88, 88}, {icon, 0});
     Text* t = ui::MakeText(panel, "Amount", {40, 0}, {250, 90}, "", 52.0f);
     t->font = FontFace::Display;
@@ -69,6 +70,7 @@ void MenuScene::Build(Engine& engine) {
     GameObject* canvas = engine.CreateObject("MenuCanvas");
     canvas->transform.size = {kCanvasWidth, kCanvasHeight};
     canvas->AddComponent<Image>()->sprite = {"UI/BackgroundMenu", 0};
+    ui::ExtendBackdrop(canvas);
 
     GameObject* controlObject = engine.CreateObject("MenuControl");
     MenuControl* menu = controlObject->AddComponent<MenuControl>();

@@ -62,7 +62,7 @@ void BuildSceneLoader(Engine& engine) {
     GameObject* o = engine.CreateObject("SceneLoader");
     o->sortingOrder = 1000;
     // The whole canvas, over every scene: it takes the taps while a load is pending.
-    o->transform.size = {kCanvasWidth, kCanvasHeight};
+    o->transform.size = {kCanvasWidth, kScreenCoverHeight};
     o->AddComponent<FadeTapGuard>();
     o->AddComponent<Overlay>();
     Fading* fading = o->AddComponent<Fading>();

@@ -31,12 +31,15 @@ void PlayScene::Build(Engine& engine) {
     GameObject* canvas = engine.CreateObject("PlayCanvas");
     canvas->transform.size = {1080.0f, 1920.0f};
     canvas->AddComponent<Image>()->sprite = {BackgroundFor(engine, LevelManager::currentStage + 1), 0};
+    ui::ExtendBackdrop(canvas);
 
     GameObject* controller = engine.CreateObject("GameplayControl");
     GameplayControl& gc = *controller->AddComponent<GameplayControl>();
     controller->AddComponent<PauseKey>();  // Esc pauses and continues
 
     BuildTopBar(engine, canvas, gc);
+    for (const char* row : {"TopBar", "LevelProgress"})
+        if (GameObject* o = canvas->FindChild(row)) ui::AnchorTop(o);
     BuildHeroes(engine, canvas, gc);
     BuildMonster(engine, canvas, gc);
     BuildStatusIcons(engine, canvas, gc);

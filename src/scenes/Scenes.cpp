@@ -6,6 +6,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/PlayScene.h"
 #include "scenes/SelectLevelScene.h"
+#include "scenes/UiBuild.h"
 
 namespace lumora {
 
@@ -13,6 +14,7 @@ void Scenes::BuildSplash(Engine& engine) {
     GameObject* o = engine.CreateObject("Splash");
     o->transform.size = {1080.0f, 1920.0f};
     o->AddComponent<Image>()->sprite = {"UI/Splash", 0};
+    ui::ExtendBackdrop(o);
     o->AddComponent<Splash>();
 }
 

@@ -172,6 +172,7 @@ void SelectLevelScene::Build(Engine& engine) {
     GameObject* canvas = engine.CreateObject("SelectLevelCanvas");
     canvas->transform.size = {kCanvasWidth, kCanvasHeight};
     canvas->AddComponent<Image>()->sprite = {"UI/BackgroundMenu", 0};
+    ui::ExtendBackdrop(canvas);
     // The pages first: each draws its stage's picture behind everything else of the screen.
     GameObject* pages = ui::Node(canvas, "Stages", {0, 0}, {});
 
@@ -183,14 +184,16 @@ void SelectLevelScene::Build(Engine& engine) {
 
     // Top bar: coins on the left, the shop on the right.
     GameObject* coins = ui::MakeImage(canvas, "CoinPanel", {-290, 840}, {400, 120}, {"UI/PanelDark", 0})->gameObject();
+    ui::AnchorTop(coins);
     ui::MakeImage(coins, "CoinIcon", {-130, 0}, {88, 88}, {"Icons/Coin", 0});
     Text* tCoin = ui::MakeText(coins, "TCoin", {40, 0}, {250, 90}, "", 52.0f);
     tCoin->font = FontFace::Display;
     control->tCoin = tCoin;
     coins->AddComponent<GemsAndCoins>()->coinsText = tCoin;  // follows purchases in the shop popup
-    ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
+    Button* shop = ui::MakeButton(canvas, "ShopButton", {330, 840}, {300, 124}, "Shop", [ctl] {
         if (ctl) ctl->ShowShop();
     }, {"UI/ButtonGreen", 0});
+    ui::AnchorTop(shop->gameObject());
     Text* title = ui::MakeText(canvas, "Title", {0, 712}, {900, 100}, "Select Level", 76.0f);
     title->font = FontFace::Display;
 
@@ -214,6 +217,7 @@ void SelectLevelScene::Build(Engine& engine) {
     for (const StageData& stage : stages) {
         GameObject* page = ui::Node(pages, "Stage_" + std::to_string(stage.stage), {0, 0}, {kCanvasWidth, kCanvasHeight});
         page->AddComponent<Image>()->sprite = {stage.pageArt, 0};
+        ui::ExtendBackdrop(page);
         // The stage's number and name in a dark band between the pager's buttons.
         GameObject* band = ui::MakeImage(page, "StageBand", {0, 565}, {600, 150}, {"UI/PanelDark", 0})->gameObject();
         Text* number = ui::MakeText(band, "StageTitle", {0, 34}, {560, 56}, "Stage " + std::to_string(stage.stage), 44.0f,

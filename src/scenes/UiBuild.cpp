@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenAnchor.h"
 
 namespace lumora::ui {
 
@@ -48,7 +49,7 @@ Slider* MakeSlider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
 }
 
 GameObject* MakePopup(GameObject* parent, const std::string& name, Vec2 panelSize, const std::string& title) {
-    GameObject* popup = Node(parent, name, {0, 0}, {kCanvasWidth, kCanvasHeight});
+    GameObject* popup = Node(parent, name, {0, 0}, {kCanvasWidth, kScreenCoverHeight});
     Image* shade = popup->AddComponent<Image>();
     shade->color = Color::Hex(0x000000, 0.6f);
     shade->raycastTarget = true;
@@ -57,5 +58,17 @@ GameObject* MakePopup(GameObject* parent, const std::string& name, Vec2 panelSiz
     popup->SetActive(false);
     return popup;
 }
+
+void ExtendBackdrop(GameObject* canvas) {
+    const Image* backdrop = canvas->GetComponent<Image>();
+    if (!backdrop) return;
+    const Vec2 size = canvas->transform.size;
+    for (const auto& [name, y] : {std::pair{"BackdropAbove", size.y}, std::pair{"BackdropBelow", -size.y}}) {
+        Image* copy = MakeImage(canvas, name, {0, y}, size, backdrop->sprite, backdrop->color);
+        copy->gameObject()->transform.localScale.y = -1.0f;  // mirrored: its edge meets the picture's own
+    }
+}
+
+void AnchorTop(GameObject* row) { row->AddComponent<ScreenAnchor>(); }
 
 }  // namespace lumora::ui

@@ -21,7 +21,15 @@ Text* MakeText(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& caption,
                    std::function<void()> onClick, Sprite sprite = {"UI/Button", 0});
 Slider* MakeSlider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill);
-// A full-canvas panel that blocks taps to what lies under it, hidden until shown.
+// A full-screen panel that blocks taps to what lies under it, hidden until shown.
 GameObject* MakePopup(GameObject* parent, const std::string& name, Vec2 panelSize, const std::string& title);
+
+// For a screen taller than the design (platform/ui/ScreenFit.h): the background picture of
+// `canvas` (its own Image) continued above and below it by mirrored copies, so the screen shows
+// the scene's land wherever it reaches. Call before the canvas gets other children, so the
+// copies draw under them.
+void ExtendBackdrop(GameObject* canvas);
+// A top row that rises with a taller screen's safe top (ScreenAnchor).
+void AnchorTop(GameObject* row);
 
 }  // namespace lumora::ui

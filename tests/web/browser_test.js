@@ -170,6 +170,10 @@ async function main() {
     if (shots) await desk.shot(path.join(shots, 'web_battle_1280x800.png'));
     const deskErrors = desk.errors();
     check(deskErrors.length === 0, 'no console error on the desktop page' + (deskErrors.length ? ': ' + deskErrors.join(' | ') : ''));
+    await desk.page.close();
+
+    // A tall phone with a notch, a phone held sideways, calm motion and vibration.
+    await require('./phone_checks.js').run(browser, base, { check, shots });
   } finally {
     await browser.close();
     server.close();

@@ -7,6 +7,7 @@
 
 #include "platform/anim/TweenManager.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/CanvasView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -133,6 +134,17 @@ public:
     // The system asks for less motion on screen (a browser's prefers-reduced-motion); the host
     // sets it. The game's rule is in platform/ui/Motion.h.
     bool systemReducedMotion = false;
+
+    // What the screen shows of the canvas (the window backend sets it before each frame; the
+    // design rectangle until then). `canvasViewChanges` counts the changes, so a component that
+    // places itself by it acts only when it moved.
+    const CanvasView& canvasView() const { return canvasView_; }
+    void SetCanvasView(const CanvasView& view) {
+        if (view == canvasView_) return;
+        canvasView_ = view;
+        ++canvasViewChanges_;
+    }
+    uint64_t canvasViewChanges() const { return canvasViewChanges_; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -173,6 +185,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Services> services_;
     bool quitRequested_ = false;
+    CanvasView canvasView_;
+    uint64_t canvasViewChanges_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Per-hook lists in creation order, so a frame calls only the components that have the

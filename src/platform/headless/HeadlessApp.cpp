@@ -47,4 +47,6 @@ bool HeadlessApp::TapAt(Vec2 p) {
     return true;
 }
 
+void HeadlessApp::SetScreen(Vec2 pixels, SafeInsets insets) { engine_->SetCanvasView(FitScreen(pixels, insets).view); }
+
 }  // namespace lumora

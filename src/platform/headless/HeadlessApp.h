@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/ScreenFit.h"
 
 namespace lumora {
 
@@ -42,6 +43,10 @@ public:
     ManualClock& clock() { return clock_; }
     const std::string& dataDir() const { return dataDir_; }
     LocalAnalytics* analytics() const { return analytics_; }
+
+    // The screen the scenes lay out on, as a window of `pixels` with `insets` would show the
+    // canvas (platform/ui/ScreenFit.h); the design rectangle until it is set.
+    void SetScreen(Vec2 pixels, SafeInsets insets = {});
 
     void RunFrames(int frames);
     void RunSeconds(double seconds);

@@ -4,24 +4,14 @@
 
 namespace lumora {
 
-void Letterbox::Resize(int pixelWidth, int pixelHeight) {
+void Letterbox::Resize(int pixelWidth, int pixelHeight, SafeInsets insets) {
     pixelWidth_ = std::max(pixelWidth, 1);
     pixelHeight_ = std::max(pixelHeight, 1);
-    scale_ = std::min(pixelWidth_ / kCanvasWidth, pixelHeight_ / kCanvasHeight);
-    left_ = (pixelWidth_ - width()) * 0.5f;
-    top_ = (pixelHeight_ - height()) * 0.5f;
-}
-
-Vec2 Letterbox::CanvasToPixel(Vec2 c) const {
-    return Vec2{left_ + (c.x + kCanvasWidth * 0.5f) * scale_, top_ + (kCanvasHeight * 0.5f - c.y) * scale_};
-}
-
-Vec2 Letterbox::PixelToCanvas(Vec2 p) const {
-    return Vec2{(p.x - left_) / scale_ - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - (p.y - top_) / scale_};
+    fit_ = FitScreen({static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)}, insets);
 }
 
 bool Letterbox::OnCanvas(Vec2 p) const {
-    return p.x >= left_ && p.x < left_ + width() && p.y >= top_ && p.y < top_ + height();
+    return p.x >= left() && p.x < left() + width() && p.y >= top() && p.y < top() + height();
 }
 
 }  // namespace lumora

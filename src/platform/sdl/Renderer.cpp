@@ -60,7 +60,7 @@ Renderer::~Renderer() {
 void Renderer::UpdateViewport() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    letterbox_.Resize(w, h);
+    letterbox_.Resize(w, h, insets_);
 }
 
 Renderer::Placement Renderer::Place(const GameObject& o) const {

@@ -40,6 +40,8 @@ public:
 
     // Resizes the letterbox to the renderer's output (call after a window resize).
     void UpdateViewport();
+    // The screen's safe edges in drawable pixels (a phone's notch and home bar), for the letterbox.
+    void SetSafeInsets(SafeInsets insets) { insets_ = insets; }
     const Letterbox& letterbox() const { return letterbox_; }
 
     // One frame; `focus` (optional) is the canvas rectangle to frame.
@@ -66,6 +68,7 @@ private:
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
+    SafeInsets insets_;
     SDL_Texture* white_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;

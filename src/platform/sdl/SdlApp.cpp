@@ -389,6 +389,12 @@ void SdlApp::Frame(bool capture) {
     [[maybe_unused]] const auto began = std::chrono::steady_clock::now();  // paces the desktop loop only
     if (options_.fixedFrameSeconds > 0 && presented_) manualClock_.Advance(options_.fixedFrameSeconds);
     PumpEvents();
+    // The canvas the scenes lay out on this frame: the window's shape and safe edges.
+#ifdef __EMSCRIPTEN__
+    renderer_->SetSafeInsets(BrowserSafeInsets(drawableSize()));
+#endif
+    renderer_->UpdateViewport();
+    engine_->SetCanvasView(renderer_->letterbox().view());
     engine_->Step();
     ++framesStepped_;
     audio_->Update(*engine_, engine_->time().unscaledDeltaTime);

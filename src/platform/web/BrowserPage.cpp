@@ -31,13 +31,36 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* u
     return EM_TRUE;
 }
 
+SdlApp* g_app = nullptr;
+
 }  // namespace
+
+extern "C" {
+// The page's turn screen came up (a phone held sideways): a battle pauses there as for a
+// hidden tab, so the player comes back to the pause screen.
+EMSCRIPTEN_KEEPALIVE void lumora_page_turned_sideways() {
+    if (g_app && g_app->options().onBackground) g_app->options().onBackground(g_app->engine());
+}
+}
 
 Vec2 BrowserViewportSize(Vec2 fallback) {
     const double w = EM_ASM_DOUBLE(return window.innerWidth;);
     const double h = EM_ASM_DOUBLE(return window.innerHeight;);
     if (w < 1 || h < 1) return fallback;
     return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+SafeInsets BrowserSafeInsets(Vec2 drawable) {
+    // page.css holds the insets in custom properties; screen.js reads them on every resize.
+    const double cssWidth = EM_ASM_DOUBLE(return window.innerWidth;);
+    if (cssWidth < 1) return {};
+    const float k = drawable.x / static_cast<float>(cssWidth);
+    SafeInsets in;
+    in.top = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[0] : 0;));
+    in.right = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[1] : 0;));
+    in.bottom = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[2] : 0;));
+    in.left = k * static_cast<float>(EM_ASM_DOUBLE(return Module.lumoraScreen ? Module.lumoraScreen.insets[3] : 0;));
+    return in;
 }
 
 void RunInBrowser(SdlApp& app) {
@@ -50,6 +73,12 @@ void RunInBrowser(SdlApp& app) {
     // What main wrote before the hook was there (a first start's fresh records).
     EM_ASM(Module.lumoraStorage.requestSync("start"););
     emscripten_set_visibilitychange_callback(&app, EM_FALSE, VisibilityChanged);
+    g_app = &app;
+    EM_ASM({
+        var sideways = window.matchMedia && window.matchMedia("(orientation: landscape) and (max-height: 520px) and (pointer: coarse)");
+        if (sideways && sideways.addEventListener)
+            sideways.addEventListener("change", function(e) { if (e.matches) ccall("lumora_page_turned_sideways", null, [], []); });
+    });
     InstallBrowserTestHook(app);
     EM_ASM(Module.lumoraPage.started(););
     emscripten_set_main_loop_arg(Frame, &app, 0, /*simulate_infinite_loop=*/1);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Transform.h"
+#include "platform/ui/ScreenFit.h"
 
 namespace lumora {
 
@@ -7,6 +8,9 @@ class SdlApp;
 
 // The page's size in CSS pixels (the canvas fills it); `fallback` outside a browser.
 Vec2 BrowserViewportSize(Vec2 fallback);
+// The display's safe-area insets (CSS env(safe-area-inset-*): notches, the home bar) in the
+// canvas's drawable pixels (`drawable`, the canvas's size in pixels).
+SafeInsets BrowserSafeInsets(Vec2 drawable);
 
 // Hands the window's frames to the browser: one SdlApp::Frame per animation frame callback
 // (the page never blocks), the in-memory data folder copied to persistent storage after every

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/ui/Text.h"
 
 namespace lumora {
 
@@ -30,6 +31,7 @@ std::string ObjectJson(Engine& engine, const std::string& path) {
         j["y"] = r.y + r.h / 2;
         j["w"] = r.w;
         j["h"] = r.h;
+        if (const Text* t = o->GetComponent<Text>()) j["text"] = t->text;
     }
     return j.dump();
 }

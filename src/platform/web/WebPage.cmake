@@ -20,10 +20,11 @@ target_link_options(lumora PRIVATE
   # SHELL: keeps each flag with its value (CMake folds repeated options otherwise).
   "SHELL:--pre-js ${_page}/sync.js"
   "SHELL:--pre-js ${_page}/runtime.js"
+  "SHELL:--pre-js ${_page}/screen.js"
   "SHELL:--preload-file ${LUMORA_WEB_ASSETS}@/assets"
   "SHELL:--exclude-file '*/Web/*'")
 set_property(TARGET lumora APPEND PROPERTY LINK_DEPENDS
-  "${_page}/sync.js" "${_page}/runtime.js" "${_page}/library_audio_helpers.js" "${LUMORA_WEB_ASSETS}/../assets.stamp")
+  "${_page}/sync.js" "${_page}/runtime.js" "${_page}/screen.js" "${_page}/library_audio_helpers.js" "${LUMORA_WEB_ASSETS}/../assets.stamp")
 
 # The page around the program and the home-screen icons drawn by artgen.
 add_custom_command(TARGET lumora POST_BUILD

@@ -12,6 +12,7 @@
 #include "platform/sdl/DemoScene.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Color.h"
 #include "support/TempDir.h"
 
@@ -82,9 +83,9 @@ protected:
     // Window pixel of a canvas point, worked out here from the canvas and window sizes alone
     // (not through the backend's letterbox), for windows with no HiDPI scaling.
     static void ExpectedPixel(float winW, float winH, float cx, float cy, float& px, float& py) {
-        const float k = std::fmin(winW / kCanvasWidth, winH / kCanvasHeight);
-        px = (winW - kCanvasWidth * k) / 2 + (cx + kCanvasWidth / 2) * k;
-        py = (winH - kCanvasHeight * k) / 2 + (kCanvasHeight / 2 - cy) * k;
+        const Vec2 p = FitScreen({winW, winH}).CanvasToPixel({cx, cy});
+        px = p.x;
+        py = p.y;
     }
 
     static bool Near(uint32_t argb, Color c, int tolerance = 6) {

@@ -17,11 +17,17 @@ using SdlFocus = SdlFixture;
 
 std::string Status(Engine& e) { return e.Find("Status")->GetComponent<Text>()->text; }
 
+// The design's top-left corner and the drawn area: at the design's shape both at the window's
+// corner; wider, bars at the sides; taller, more canvas above the design (up to the tallest
+// canvas, then bars above and below).
 TEST(SdlLetterbox, FitsTheCanvasAndMapsBothWays) {
     struct Case {
         int w, h;
-        float left, top, scale;
-    } cases[] = {{540, 960, 0, 0, 0.5f}, {800, 900, 146.875f, 0, 0.46875f}, {500, 1300, 0, 205.555f, 0.462963f}};
+        float left, top, scale, designTop;
+    } cases[] = {{540, 960, 0, 0, 0.5f, 0},
+                 {800, 900, 146.875f, 0, 0.46875f, 0},
+                 {540, 1200, 0, 0, 0.5f, 240},
+                 {500, 1300, 0, 57.407f, 0.462963f, 353.704f}};
     for (const auto& c : cases) {
         const Letterbox box(c.w, c.h);
         EXPECT_NEAR(box.left(), c.left, 0.01f) << c.w << "x" << c.h;
@@ -29,7 +35,9 @@ TEST(SdlLetterbox, FitsTheCanvasAndMapsBothWays) {
         EXPECT_NEAR(box.scale(), c.scale, 1e-5f);
         const Vec2 corner = box.CanvasToPixel({-540, 960});
         EXPECT_NEAR(corner.x, c.left, 0.01f);
-        EXPECT_NEAR(corner.y, c.top, 0.01f);
+        EXPECT_NEAR(corner.y, c.designTop, 0.01f);
+        // Above the design on a tall window is canvas, not a bar.
+        EXPECT_EQ(box.OnCanvas({c.left + 10, c.designTop - 10}), c.designTop > c.top + 10);
         const Vec2 back = box.PixelToCanvas(box.CanvasToPixel({123, -456}));
         EXPECT_NEAR(back.x, 123, 0.01f);
         EXPECT_NEAR(back.y, -456, 0.01f);

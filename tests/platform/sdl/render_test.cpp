@@ -54,7 +54,7 @@ TEST_P(SdlRenderWindows, DemoMarkerLandsAtTheLetterboxedPixel) {
     if (wc.w / wc.h > kCanvasWidth / kCanvasHeight + 0.01f) {
         EXPECT_TRUE(Near(shot.At(2, static_cast<int>(wc.h / 2)), Color::Black(), 0));
     }
-    if (wc.w / wc.h < kCanvasWidth / kCanvasHeight - 0.01f) {
+    if (wc.w / wc.h < kCanvasWidth / kTallestCanvasHeight - 0.01f) {
         EXPECT_TRUE(Near(shot.At(static_cast<int>(wc.w / 2), 2), Color::Black(), 0));
     }
 
