@@ -66,7 +66,7 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     ui::MakeButton(panel, "CloseButton", {0, -600}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
     // At the panel's foot: which build this is (the one a phone keeps for offline starts).
-    ui::MakeText(panel, "VersionText", {0, -725}, {840, 50}, VersionText(), 34.0f, kInk)->outline = false;
+    ui::MakeText(panel, "VersionText", {0, -725}, {840, 50}, VersionText(), 36.0f, kInk)->outline = false;
     return settings;
 }
 
