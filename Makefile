@@ -56,27 +56,31 @@ fuzz:
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) bash scripts/fuzz.sh
 
 # The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
+# KILL_WINS=1: the kills aimed at wins (scripts/kill-test --wins).
 kill-test: build-release
-	python3 scripts/kill-test --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
+	python3 scripts/kill-test $(if $(KILL_WINS),--wins) --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
 
 # The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
 # sources and cached outside the clone (scripts/web-deps.sh), the art from the native build,
-# made smaller for the download (scripts/web-assets.sh).
+# made smaller for the download (scripts/web-assets.sh) and split into what the first start
+# needs and what comes after it (scripts/web-split.py).
 web: deps
 	@bash scripts/deps.sh web
 	@cmake --preset debug >/dev/null
-	@cmake --build --preset debug --target lumora_assets -j $(JOBS)
+	@cmake --build --preset debug --target lumora_assets lumora_content -j $(JOBS)
 	@JOBS=$(JOBS) bash scripts/web-assets.sh build/debug/assets build/web-assets
+	@python3 scripts/web-split.py build/web-assets/assets build/web-assets
 	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps.sh | tail -1) && \
 	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DBUILD_TESTING=OFF -DLUMORA_BENCH=OFF -DLUMORA_ARTGEN=OFF -DLUMORA_WEB_DEPS=$$prefix \
-	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/web-assets/assets >/dev/null && \
+	    -DLUMORA_WEB_ASSETS=$(CURDIR)/build/web-assets/first -DLUMORA_WEB_LATER=$(CURDIR)/build/web-assets/later >/dev/null && \
 	  NODE_PATH=/usr/share/nodejs cmake --build build/web-build --target lumora -j $(JOBS)
 	@echo "web: build/web is ready ('make serve-web' serves it)"
 
+# Precompressed files with their Content-Encoding, revalidated caching (scripts/web-serve.py).
 serve-web: web
 	@echo "web: serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	@python3 scripts/web-serve.py --port $(WEB_PORT) --bind 127.0.0.1 --dir build/web
 
 # `make test` builds the page too where emscripten and chromium are installed (CI installs
 # them); elsewhere the browser test says why it is skipped.

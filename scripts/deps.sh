@@ -22,7 +22,7 @@ if [ "${1:-}" = "fuzz" ]; then
 fi
 
 if [ "$section" = "web" ]; then
-  packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils bzip2 gzip pngquant sox fonttools)
+  packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils bzip2 gzip brotli pngquant sox fonttools)
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "data/GameManager.h"
@@ -112,23 +113,37 @@ int main(int argc, char** argv) {
     }
 
     const std::string dataDir = args.dataDir.empty() ? DefaultDataDir() : args.dataDir;
+    // A folder that cannot be used is said on screen, not only here (a game started from a
+    // launcher has no terminal): the run plays with its saves in memory and ends with status 1.
+    std::unique_ptr<DataDirLock> lock;
+    std::string unusableFolder;
     if (auto err = PrepareDataDir(dataDir)) {
         std::fprintf(stderr, "lumora: %s\n", err->c_str());
-        return 1;
+        if (auto perr = GameManager::PrepareSavesInMemory(dataDir, *err)) {
+            std::fprintf(stderr, "lumora: %s\n", perr->c_str());
+            return 1;
+        }
+        unusableFolder = *err;
+    } else {
+        std::string lockError;
+        lock = DataDirLock::Acquire(dataDir, &lockError);
+        if (!lock) {
+            std::fprintf(stderr, "lumora: %s\n", lockError.c_str());
+            return 1;
+        }
+        if (auto perr = GameManager::PrepareSaves(dataDir)) {
+            std::fprintf(stderr, "lumora: %s\n", perr->c_str());
+            return 1;
+        }
     }
-    std::string lockError;
-    const auto lock = DataDirLock::Acquire(dataDir, &lockError);
-    if (!lock) {
-        std::fprintf(stderr, "lumora: %s\n", lockError.c_str());
-        return 1;
-    }
-    if (auto err = GameManager::PrepareSaves(dataDir)) {
-        std::fprintf(stderr, "lumora: %s\n", err->c_str());
-        return 1;
-    }
-    // Writes that never reached the disk (a full disk to the end) make the run a failure.
-    auto unsaved = [](int status) {
-        if (SaveStore::PendingWrites() == 0) return status;
+    // Writes that never reached the disk (a full disk to the end) make the run a failure; the
+    // last try is at the end.
+    auto unsaved = [&unusableFolder](int status) {
+        if (!unusableFolder.empty()) {
+            std::fprintf(stderr, "lumora: nothing of this run was kept: %s\n", unusableFolder.c_str());
+            return status == 0 ? 1 : status;
+        }
+        if (SaveStore::RetryPendingWrites(GameManager::saveSettings) == 0) return status;
         std::fprintf(stderr, "lumora: %d save file(s) could not be written; the last progress is lost\n",
                      SaveStore::PendingWrites());
         return status == 0 ? 1 : status;
@@ -175,7 +190,12 @@ int main(int argc, char** argv) {
     }
     auto setup = [&](Engine& engine) {
         InstallLocalAdService(engine);
-        InstallLocalTestStore(engine);
+        LocalTestStore& store = InstallLocalTestStore(engine);
+#ifdef __EMSCRIPTEN__
+        store.SetNotice(LocalTestStore::kBrowserNotice);  // often a phone: not a desktop
+#else
+        (void)store;
+#endif
         Scenes::RegisterAll(engine);
         engine.LoadSceneNow(firstScene);  // its definitions holder loads the save records
         if (args.level > 0) {

@@ -146,10 +146,36 @@ void BattleFeel::StatusOnParty(const char* sheet, Vec2 size, float rise) {
     }
 }
 
-void BattleFeel::Shake() {
+void BattleFeel::Shake(float strength) {
     if (ReducedMotion(engine())) return;
     ++shakes;
-    shakeLeft_ = kShakeSeconds;
+    shakeLeft_ = kShakeSeconds * strength;
+}
+
+void BattleFeel::BossFall() {
+    GameObject* fxLayer = layer.get();
+    if (!fxLayer) return;
+    ++bossFalls;
+    const Vec3 m = MonsterAt();
+    // Two bursts, the second a beat later and larger.
+    for (int k = 0; k < 2; ++k) {
+        FxSprite* burst = Fx(fxLayer, "Fx/Spark", {420, 420}, {m.x, m.y + 60});
+        burst->scaleFrom = 0.3f;
+        burst->scaleTo = k == 0 ? 1.8f : 2.8f;
+        burst->rotationTo = k == 0 ? 60.0f : -90.0f;
+        burst->delay = 0.35f * static_cast<float>(k);
+        burst->duration = 0.9f;
+    }
+    for (int i = 0; i < kBossSparks; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kBossSparks;
+        FxSprite* spark = Fx(fxLayer, "Fx/Sparkle", {72, 72}, {m.x, m.y + 60});
+        spark->to = {m.x + 300.0f * std::cos(a), m.y + 60.0f + 300.0f * std::sin(a)};
+        spark->scaleFrom = 1.4f;
+        spark->scaleTo = 0.5f;
+        spark->delay = 0.1f;
+        spark->duration = 1.0f;
+    }
+    Shake(kBossShake);
 }
 
 void BattleFeel::Rest() {
@@ -259,9 +285,13 @@ void BattleFeel::Update() {
         fx->scaleTo = 1.3f;
         fx->rotationTo = 40.0f;
         fx->duration = 0.3f;
-        const bool boss = gc->levelData && gc->round < static_cast<int>(gc->levelData->enemies.size()) &&
-                          gc->levelData->enemies[static_cast<size_t>(gc->round)].enemieTiers == EnemieTiers::boss;
-        if ((crit && !lastCrit_) || boss) Shake();
+        // A killing hit has already moved the round on to the next monster: the one hit is the
+        // round before.
+        const int hit = hp <= 0 && gc->round > 0 ? gc->round - 1 : gc->round;
+        const bool boss = gc->levelData && hit < static_cast<int>(gc->levelData->enemies.size()) &&
+                          gc->levelData->enemies[static_cast<size_t>(hit)].enemieTiers == EnemieTiers::boss;
+        if (boss && hp <= 0) BossFall();
+        else if ((crit && !lastCrit_) || boss) Shake();
     } else if (crit && !lastCrit_) {
         Shake();
     }

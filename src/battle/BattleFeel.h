@@ -21,6 +21,8 @@ class GameplayControl;
 //   all-heroes card starts all three at once);
 // - a spark on the monster when its hit points drop, and a short shake of the battle band for
 //   a critical hit or any hit on a boss (none under calm motion, platform/ui/Motion.h);
+// - a boss's fall: two bursts of light on it, a ring of sparks flying out and a long, hard
+//   shake of the band, so the end of a boss reads as the end of the fight's hardest part;
 // - a short vibration of the phone for a hit on the party and for a missed pair;
 // - two ghosts of the swapped cards flying through the air to each other's places;
 // - a poison cloud over the party when it is poisoned, drops of blood falling on it when it
@@ -38,6 +40,9 @@ public:
     static constexpr float kHitDelay = 0.5f;  // the hit lands this long after the attack starts
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeUnits = 10.0f;
+    // A boss's fall shakes this many times as hard, and as long, as a critical hit.
+    static constexpr float kBossShake = 2.5f;
+    static constexpr int kBossSparks = 10;
     static constexpr int kHitPulseMs = 40;
     static constexpr int kMissPulseMs = 20;
 
@@ -51,6 +56,7 @@ public:
     std::array<int, 3> attacks{};  // warrior, archer, axeman
     int sparks = 0;
     int shakes = 0;
+    int bossFalls = 0;
     int hitPulses = 0, missPulses = 0;  // vibrations asked for (the device may have none)
     int swaps = 0;
     int clouds = 0;  // poison
@@ -61,7 +67,8 @@ public:
 
 private:
     void HeroAttack(int hero);
-    void Shake();
+    void Shake(float strength = 1.0f);
+    void BossFall();
     void Rest();
     Vec3 MonsterAt() const;
     std::array<bool, 3> last_{};

@@ -251,9 +251,15 @@ public:
     void InstantKill();
     Routine PowerUpWait(float waitTime);
     void ManagePowerUps(int id, int amount);
+    // The same in memory only: whoever calls it saves (see RewardPlayer).
+    void CreditPowerUps(int id, int amount);
 
     // ---- Rewards and currency (Rewards) ----
+    // Shows the level's reward boxes and, at a first win, credits the rewards in memory only:
+    // the win popup records the win (GameManager::RecordWin), whose first write carries them
+    // with the note of the win, so a crash never pays them without the level being recorded.
     void RewardPlayer();
+    // The one-in-four bonus of a first win, credited in memory as RewardPlayer's are.
     void BonusItem();
     void WatchDoubleRewards();
     void WatchRecollectRewards();

@@ -126,6 +126,11 @@ void GameplayControl::InstantKill() {
 // ---- Counters ----
 
 void GameplayControl::ManagePowerUps(int id, int amount) {
+    CreditPowerUps(id, amount);
+    GameManager::SaveGameData();
+}
+
+void GameplayControl::CreditPowerUps(int id, int amount) {
     GameSaveData& save = GameManager::gameSaveData;
     switch (id) {
         // Held to int: the stocks come from an editable save.
@@ -135,7 +140,6 @@ void GameplayControl::ManagePowerUps(int id, int amount) {
         case 4: save.kill = SaturatingAdd(save.kill, amount); break;
         default: break;
     }
-    GameManager::SaveGameData();
 }
 
 }  // namespace lumora

@@ -37,6 +37,9 @@ const LevelSaveData* PlayedLevelRecord() {
     return &*GameManager::levelSaveData;
 }
 
+// A credit kept in memory until the caller's one save (a win's rewards go to disk together).
+void Credit(int32_t& balance, int amount) { balance = SaturatingAdd(balance, amount); }
+
 RewardItem* ItemOf(GameObject* box) { return box ? box->GetComponentInChildren<RewardItem>(true) : nullptr; }
 
 // Average cost of the nine hero cards, integer division.
@@ -77,12 +80,13 @@ void GameplayControl::RewardPlayer() {
         if (recollectRewards) recollectRewards->SetActive(true);
         return;
     }
+    GameSaveData& s = GameManager::gameSaveData;
     addBox(kLevelCoins, false, gold, false);
-    ManageCoins(gold, false);
+    Credit(s.coin, gold);
     addBox(kLevelGems, false, gem, false);
-    ManageGems(gem, false);
+    Credit(s.gem, gem);
     addBox(kHitPoints, false, kHitPointReward, false);
-    ManageHealth(kHitPointReward, false);
+    Credit(s.playerHP, kHitPointReward);
     if (doubleRewards) doubleRewards->SetActive(true);
     if (recollectRewards) recollectRewards->SetActive(false);
     BonusItem();
@@ -94,17 +98,18 @@ void GameplayControl::BonusItem() {
     const int r = rng.Int(0, 99);
     int id = 0;
     int amount = 1;
+    GameSaveData& s = GameManager::gameSaveData;
     if (r < 80) {
         id = kFirstPowerUp + r / 20;  // 0-19 reveal, 20-39 next card, 40-59 potion, 60-79 kill
-        ManagePowerUps(id - 3, 1);
+        CreditPowerUps(id - 3, 1);
     } else if (r < 90) {
         id = kChest;
         amount = ChestofCoinsAmount();
-        ManageCoins(amount, false);
+        Credit(s.coin, amount);
     } else {
         id = kBonusGems;
         amount = kBonusGemAmount;
-        ManageGems(amount, false);
+        Credit(s.gem, amount);
     }
     GameObject* box = engine().Instantiate(rewardItemGO, rewardTransform.get());
     if (!box) return;
@@ -123,25 +128,29 @@ void GameplayControl::WatchDoubleRewards() { ShowRewardedAd("Double"); }
 
 void GameplayControl::WatchRecollectRewards() { ShowRewardedAd("Recollect"); }
 
+// The doubled and recollected rewards are credited together and saved in one write: a crash
+// pays all of them or none.
 void GameplayControl::DoubleRewards() {
+    GameSaveData& s = GameManager::gameSaveData;
     for (const Ref<GameObject>& box : rewardBoxes) {
         RewardItem* item = ItemOf(box.get());
         if (!item) continue;
         const int id = item->RewardID;
         if (id == kChest) {
-            ManageCoins(ChestofCoinsAmount(), false);
+            Credit(s.coin, ChestofCoinsAmount());
         } else if (id == kBonusGems) {
-            ManageGems(kBonusGemAmount, false);
+            Credit(s.gem, kBonusGemAmount);
         } else if (id >= kFirstPowerUp && id <= kLastPowerUp) {
-            ManagePowerUps(id - 3, 1);
+            CreditPowerUps(id - 3, 1);
         }
         item->DoubleReward();
     }
     if (const LevelSaveData* record = PlayedLevelRecord()) {
-        ManageCoins(record->gold, false);
-        ManageGems(record->gem, false);
-        ManageHealth(kHitPointReward, false);
+        Credit(s.coin, record->gold);
+        Credit(s.gem, record->gem);
+        Credit(s.playerHP, kHitPointReward);
     }
+    GameManager::SaveGameData();
     if (doubleRewards) doubleRewards->SetActive(false);
 }
 
@@ -156,8 +165,10 @@ void GameplayControl::RecollectRewards() {
     }
     rewardBoxes = std::move(kept);
     if (const LevelSaveData* record = PlayedLevelRecord()) {
-        ManageCoins(record->gold, false);
-        ManageGems(record->gem, false);
+        GameSaveData& s = GameManager::gameSaveData;
+        Credit(s.coin, record->gold);
+        Credit(s.gem, record->gem);
+        GameManager::SaveGameData();
     }
     if (recollectRewards) recollectRewards->SetActive(false);
 }

@@ -7,7 +7,6 @@
 #include "data/GameManager.h"
 #include "economy/AdsControl.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Saturate.h"
 #include "platform/services/Services.h"
 #include "services/SoundService.h"
 
@@ -25,11 +24,9 @@ void WinPopupControl::OnEnable() {
         if (AudioClipPtr music; audio->ListedClip(AudioClipType::win_music, music))
             StartCoroutine(audio->CrossFade(music, 0.5f, 0.5f), "CrossFade");
     }
-    GameManager::SaveLevelData(GameManager::currentLevel, star, true);
-    if (GameManager::currentLevel == GameManager::gameSaveData.maxLevel) {
-        GameManager::gameSaveData.maxLevel = SaturatingAdd(GameManager::gameSaveData.maxLevel, 1);
-        GameManager::SaveGameData();
-    }
+    // The level's result, the unlock and the rewards the battle credited, recorded so that a
+    // crash at any moment pays them at most once.
+    GameManager::RecordWin(GameManager::currentLevel, star);
 }
 
 void WinPopupControl::Start() {

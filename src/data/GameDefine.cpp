@@ -34,11 +34,7 @@ const ObjectTemplate* GameDefine::GetMonsterTemplateByName(const std::string& na
 void GameDefine::Awake() {
     // The first holder stays live; a later one loads nothing.
     if (!KeepFirstInstance(this, instance)) return;
-    GameManager::LoadGameData();
-    GameManager::LoadCardAtkData();
-    GameManager::LoadOutfitData();
-    GameManager::LoadWeaponData();
-    GameManager::LoadCharacterData();
+    GameManager::LoadAllRecords();
 }
 
 }  // namespace lumora

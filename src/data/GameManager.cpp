@@ -1,11 +1,19 @@
 #include "data/GameManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "data/MemorySaves.h"
 #include "data/SavePassword.h"
+#include "data/SaveProblems.h"
 #include "data/SaveStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturate.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/DataDir.h"
+#include "platform/io/JsonRead.h"
+#include "platform/io/Settings.h"
 
 namespace lumora {
 namespace {
@@ -96,6 +104,19 @@ std::optional<std::string> GameManager::PrepareSaves(const std::string& dataDir)
     saveSettings.password = std::move(password);
     if (int n = SaveStore::RemoveStaleTemporaries(dataDir))
         Log::Info("removed {} temporary save file(s) left by an interrupted write", n);
+    if (int n = RemoveAtomicTemporaries(dataDir, Settings::kFileName))
+        Log::Info("removed {} temporary settings file(s) left by an interrupted write", n);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameManager::PrepareSavesInMemory(const std::string& dataDir, const std::string& why) {
+    std::string password;
+    if (auto err = ResolveSavePassword(password)) return err;
+    MemorySaves::SetActive(true);
+    saveSettings.directory = dataDir;
+    saveSettings.password = std::move(password);
+    SaveProblems::Report({SaveProblem::Kind::FolderUnusable, SaveProblem::Cause::None,
+                          dataDir.empty() ? std::string("(none: HOME is not set)") : dataDir, why});
     return std::nullopt;
 }
 
@@ -140,6 +161,10 @@ void GameManager::LoadAllRecords() {
     LoadOutfitData();
     LoadWeaponData();
     LoadCharacterData();
+    // The level records are read now too: should the data folder vanish while the game runs,
+    // the store writes back every file it has read (SaveStore), and these are progress.
+    SaveStore::Read(SaveStore::kDefaultFile, saveSettings);
+    FinishRecordedWins();
 }
 
 void GameManager::SaveGameData() { Store(kGameDataSlot, gameSaveData); }
@@ -168,15 +193,15 @@ void GameManager::SaveLevelCoins(int level, int gold, int gem) {
     LoadLevelData(level);
 }
 
-void GameManager::SaveLevelData(int level, int stars, bool completed) {
+bool GameManager::SaveLevelData(int level, int stars, bool completed) {
     const std::string key = LevelKey(level);
-    if (!SaveStore::KeyExists(key, saveSettings)) return;
+    if (!SaveStore::KeyExists(key, saveSettings)) return false;
     // The slot must hold this level's record: saving another level's record under this key
     // would overwrite this level's rewards. Callers load it first; if one did not, load it now.
     if (!levelSaveData || levelSaveData->level != level) {
         Log::Warn("{} was not the loaded level record; loading it before recording the result", key);
         LoadLevelData(level);
-        if (!levelSaveData || levelSaveData->level != level) return;
+        if (!levelSaveData || levelSaveData->level != level) return false;
     }
     LevelSaveData& record = *levelSaveData;
     if (completed && !record.complete) {
@@ -185,7 +210,71 @@ void GameManager::SaveLevelData(int level, int stars, bool completed) {
     } else {
         Log::Write("Level wasnt completed!");
     }
-    SaveStore::Save(key, record, SaveStore::kDefaultFile, saveSettings);
+    return SaveStore::Save(key, record, SaveStore::kDefaultFile, saveSettings);
+}
+
+namespace {
+
+// The wins noted in the game record's file and not yet recorded in their levels' records:
+// "Level_<n>" -> the stars earned.
+Json NotedWins() {
+    auto noted = SaveStore::LoadEntry(GameManager::kWinJournalKey, GameManager::kGameDataSlot.file,
+                                      GameManager::saveSettings);
+    return noted && noted->is_object() ? std::move(*noted) : Json::object();
+}
+
+// The game record and the note of wins, in one write.
+bool SaveGameDataWithNote(const Json& noted) {
+    const Json game = RecordToJson(GameManager::gameSaveData);
+    return SaveStore::SaveEntries({{GameManager::kGameDataSlot.key, &game}, {GameManager::kWinJournalKey, &noted}},
+                                  GameManager::kGameDataSlot.file, GameManager::saveSettings);
+}
+
+}  // namespace
+
+void GameManager::RecordWin(int level, int stars) {
+    if (level == gameSaveData.maxLevel) gameSaveData.maxLevel = SaturatingAdd(gameSaveData.maxLevel, 1);
+    const std::string key = LevelKey(level);
+    if (!SaveStore::KeyExists(key, saveSettings)) {
+        SaveGameData();  // no record to complete (nor rewards paid from one): the unlock alone
+        return;
+    }
+    Json noted = NotedWins();
+    noted[key] = stars;
+    SaveGameDataWithNote(noted);
+    // Cleared only once the level's record is on disk: while it waits in memory (a failed
+    // write) reads see it complete, and the note stays for a start-up to finish.
+    if (SaveLevelData(level, stars, true)) {
+        noted.erase(key);
+        SaveGameDataWithNote(noted);
+    }
+}
+
+void GameManager::FinishRecordedWins() {
+    Json noted = NotedWins();
+    if (noted.empty()) return;
+    const std::optional<LevelSaveData> loaded = levelSaveData;
+    for (auto it = noted.begin(); it != noted.end();) {
+        const std::string key = it.key();
+        const std::optional<int64_t> stars = JsonInt(it.value(), 0, 3);
+        int level = 0;
+        const char* digits = key.c_str() + std::min<size_t>(key.size(), 6);
+        const auto parsed = std::from_chars(digits, key.c_str() + key.size(), level);
+        const bool named = parsed.ec == std::errc{} && LevelKey(level) == key;
+        if (!named || !stars) {
+            Log::Warn("a noted win '{}': {} is not a level and its stars; dropped", key, it.value().dump());
+            it = noted.erase(it);
+            continue;
+        }
+        Log::Info("the win of level {} was noted but not recorded when the last run ended; recorded now", level);
+        LoadLevelData(level);
+        if (!SaveStore::KeyExists(key, saveSettings) || SaveLevelData(level, static_cast<int>(*stars), true))
+            it = noted.erase(it);
+        else
+            ++it;
+    }
+    levelSaveData = loaded;
+    SaveGameDataWithNote(noted);
 }
 
 void GameManager::ResetForTests(const std::string& dataDir) {

@@ -58,6 +58,10 @@ public:
     // and points saveSettings at it. Returns the error to show (naming the folder or the
     // password's source) when the game cannot keep saves; the caller stops start-up.
     static std::optional<std::string> PrepareSaves(const std::string& dataDir);
+    // Start-up on a data folder that cannot be used (`why` says how): the run keeps its saves
+    // and settings in memory only, and the player is told so on screen (SaveProblems). Returns
+    // the error when the save password itself is unusable.
+    static std::optional<std::string> PrepareSavesInMemory(const std::string& dataDir, const std::string& why);
 
     // Load-or-create of the five global records: the stored entry, or the new-game defaults,
     // saved at once. Called in this order by the first definitions holder of a run.
@@ -66,7 +70,8 @@ public:
     static void LoadOutfitData();
     static void LoadWeaponData();
     static void LoadCharacterData();
-    // The five loads above, in their order.
+    // The five loads above, in their order, then a read of the level records (kept known should
+    // the folder vanish) and FinishRecordedWins.
     static void LoadAllRecords();
 
     static void SaveGameData();
@@ -79,7 +84,22 @@ public:
     static std::string LevelKey(int level);
     static void LoadLevelData(int level);
     static void SaveLevelCoins(int level, int gold, int gem);
-    static void SaveLevelData(int level, int stars, bool completed);
+    // True when the record is on disk (or kept in memory for the next save that can write it).
+    static bool SaveLevelData(int level, int stars, bool completed);
+
+    // A won battle, recorded so that a crash at any moment pays its rewards at most once and
+    // loses nothing the player was shown. The battle has put the rewards into gameSaveData
+    // (without saving); this raises maxLevel when `level` is the highest open one and writes,
+    // in order: (1) the game record together with a note of the win (key kWinJournalKey of the
+    // same file, one write: the rewards and the note reach the disk together or not at all),
+    // (2) the level's record, complete with its stars, (3) the note cleared. A start-up after a
+    // crash between (1) and (3) finds the note and completes the level (FinishRecordedWins), so
+    // the next win of it is a replay that pays nothing.
+    static constexpr const char* kWinJournalKey = "WinsToRecord";
+    static void RecordWin(int level, int stars);
+    // Completes the level records of wins noted but not recorded when the last run ended; part
+    // of LoadAllRecords.
+    static void FinishRecordedWins();
 
     // Back to the start values of a run, with the save files in `dataDir` (tests, tools).
     static void ResetForTests(const std::string& dataDir);

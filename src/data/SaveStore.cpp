@@ -10,6 +10,7 @@
 
 #include "data/MemorySaves.h"
 #include "data/SaveEnvelope.h"
+#include "data/SaveProblems.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/JsonRead.h"
 #include "platform/io/KeepAside.h"
@@ -29,8 +30,6 @@ std::set<std::string>& Frozen() {
     return frozen;
 }
 int failedWrites = 0;
-bool diskFullSeen = false;
-bool diskFullTaken = false;
 
 // A save file as this process last read or wrote it. The game is the only writer of its folder
 // (it holds the folder's lock) and replaces a file by renaming a new one over it, so a file of
@@ -61,18 +60,6 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// The entries of the file at `path` when it is still as last read or written, else nullptr.
-const Json* KnownEntries(const std::string& path, const std::string& password) {
-    auto it = Known().find(path);
-    if (it == Known().end()) return nullptr;
-    const auto now = IdentityOf(path);
-    if (!now || !(*now == it->second.identity) || it->second.password != password) {
-        Known().erase(it);
-        return nullptr;
-    }
-    return &it->second.entries;
-}
-
 void Remember(const std::string& path, const std::optional<FileIdentity>& identity, const std::string& password,
               const Json& entries) {
     if (identity)
@@ -85,6 +72,68 @@ void OverlayPending(const std::string& path, Json& entries) {
     auto it = Pending().find(path);
     if (it == Pending().end()) return;
     for (auto e = it->second.begin(); e != it->second.end(); ++e) entries[e.key()] = e.value();
+}
+
+// The data folder vanished while the game runs (deleted by hand or by a cleaner): it is made
+// again, and every file this run read or wrote there is written back from what the store holds
+// of it, so a later save of one file does not leave the others lost.
+bool FolderUsable(const std::string& directory) {
+    struct stat st {};
+    return ::stat(directory.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool remakeFailureLogged = false;
+
+void RestoreFolderIfGone(const std::string& directory) {
+    struct stat st {};
+    if (::stat(directory.c_str(), &st) == 0 || errno != ENOENT) return;  // there, or the write says why
+    std::string error;
+    if (!MakeDirs(directory, &error)) {
+        if (!remakeFailureLogged)
+            Log::Err("the data folder '{}' is gone and cannot be made again: {}", directory, error);
+        remakeFailureLogged = true;
+        return;  // the writes fail, are reported and tried again
+    }
+    remakeFailureLogged = false;
+    int restored = 0;
+    for (auto it = Known().begin(); it != Known().end();) {
+        if (std::filesystem::path(it->first).parent_path() != std::filesystem::path(directory)) {
+            ++it;
+            continue;
+        }
+        Json whole = std::move(it->second.entries);
+        OverlayPending(it->first, whole);
+        Pending()[it->first] = std::move(whole);
+        ++restored;
+        it = Known().erase(it);
+    }
+    Log::Err("the data folder '{}' was deleted while the game ran; it is made again and {} save file(s) are written "
+             "back from memory",
+             directory, restored);
+    SaveProblems::Report({SaveProblem::Kind::FolderRemade, SaveProblem::Cause::None, directory, {}});
+}
+
+// The entries of the file at `path` when it is still as last read or written, else nullptr.
+const Json* KnownEntries(const std::string& path, const std::string& password) {
+    auto it = Known().find(path);
+    if (it == Known().end()) return nullptr;
+    const auto now = IdentityOf(path);
+    if (!now || !(*now == it->second.identity) || it->second.password != password) {
+        if (!now) {
+            // Gone with its folder: what is known of it is written back into the folder made
+            // again. While the folder cannot be made (something in its way), what is known is
+            // still the latest: nothing can have replaced it.
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            RestoreFolderIfGone(folder);
+            if (!FolderUsable(folder)) {
+                auto kept = Known().find(path);
+                return kept == Known().end() ? nullptr : &kept->second.entries;
+            }
+        }
+        Known().erase(path);
+        return nullptr;
+    }
+    return &it->second.entries;
 }
 
 }  // namespace
@@ -143,6 +192,11 @@ SaveStore::FileContents SaveStore::Read(const std::string& file, const SaveSetti
     const auto identity = MemorySaves::Active() ? std::nullopt : IdentityOf(path);
     FileContents c = Inspect(path, settings.password);
     if (c.state == FileState::Readable && !MemorySaves::Active()) Remember(path, identity, settings.password, c.entries);
+    struct stat st {};
+    if (c.state == FileState::Unreadable && ::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        // No file there (its folder is not one, for now): nothing to keep aside; the write says why.
+        c = FileContents{};
+    }
     if (c.state == FileState::Unreadable) {
         std::string keepError;
         const std::string aside = MoveAside(path, &keepError);
@@ -151,11 +205,13 @@ SaveStore::FileContents SaveStore::Read(const std::string& file, const SaveSetti
                      "its records are not saved this run",
                      path, c.error, keepError);
             Frozen().insert(path);
+            SaveProblems::Report({SaveProblem::Kind::NotKeptAside, SaveProblem::Cause::None, path, keepError});
             c.entries = Json::object();
             OverlayPending(path, c.entries);
             return c;  // still Unreadable: SaveEntry will not write over it
         }
         Log::Err("save file '{}' cannot be read ({}); kept as '{}', its records start over", path, c.error, aside);
+        SaveProblems::Report({SaveProblem::Kind::KeptAside, SaveProblem::Cause::None, path, aside});
         c = FileContents{};
     }
     OverlayPending(path, c.entries);
@@ -217,9 +273,12 @@ bool Flush(const std::string& file, const std::string& path, const SaveSettings&
     }
     WriteFailure failure;
     if (!WriteFileAtomic(path, *sealed, &error, &failure)) {
-        if (failure.code == ENOSPC || failure.code == EDQUOT) diskFullSeen = true;
-        Log::Err("save file '{}' not written: {}; the old file is kept and the write is tried again at the next save",
-                 path, error);
+        struct stat st {};
+        const bool oldFile = ::lstat(path.c_str(), &st) == 0;
+        Log::Err("save file '{}' not written: {}; {}, and the write is kept in memory and tried again", path, error,
+                 oldFile ? "the old file is kept" : "there is no earlier file");
+        SaveProblems::Report(
+            {SaveProblem::Kind::WriteFailed, SaveProblems::CauseOf(failure.code), path, failure.message});
         return false;
     }
     Pending().erase(path);
@@ -227,7 +286,23 @@ bool Flush(const std::string& file, const std::string& path, const SaveSettings&
     return true;
 }
 
+// Writes every file of the folder whose writes wait, but `except`, in the order of their paths.
+void FlushPending(const SaveSettings& settings, const std::string& except) {
+    std::vector<std::string> waiting;
+    for (const auto& [p, _] : Pending())
+        if (p != except && std::filesystem::path(p).parent_path() == std::filesystem::path(settings.directory))
+            waiting.push_back(p);
+    for (const auto& p : waiting) Flush(std::filesystem::path(p).stem().string(), p, settings);
+}
+
 }  // namespace
+
+int SaveStore::RetryPendingWrites(const SaveSettings& settings) {
+    if (MemorySaves::Active() || Pending().empty() || settings.password.empty()) return PendingWrites();
+    RestoreFolderIfGone(settings.directory);
+    FlushPending(settings, {});
+    return PendingWrites();
+}
 
 bool SaveStore::SaveSharedEntry(const std::string& key, const std::shared_ptr<const Json>& entry,
                                 const std::string& file, const SaveSettings& settings) {
@@ -243,26 +318,26 @@ bool SaveStore::HoldsShared(const std::string& key, const std::shared_ptr<const 
 
 bool SaveStore::SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings) {
+    return SaveEntries({{key, &entry}}, file, settings);
+}
+
+bool SaveStore::SaveEntries(std::initializer_list<std::pair<std::string, const Json*>> entries,
+                            const std::string& file, const SaveSettings& settings) {
     const std::string path = PathOf(file, settings);
     if (settings.password.empty()) {
         Log::Err("save file '{}' not written: no save password is set up", path);
         return false;
     }
     if (MemorySaves::Active()) {
-        MemorySaves::Put(path, key, entry);
+        for (const auto& [key, entry] : entries) MemorySaves::Put(path, key, *entry);
         return true;
     }
-    // Other files whose writes failed go first, in the order of their paths.
-    std::vector<std::string> others;
-    for (const auto& [p, _] : Pending())
-        if (p != path) others.push_back(p);
-    for (const auto& p : others) {
-        const std::string name = std::filesystem::path(p).stem().string();
-        if (std::filesystem::path(p).parent_path() == std::filesystem::path(settings.directory)) Flush(name, p, settings);
-    }
+    RestoreFolderIfGone(settings.directory);
+    // Other files whose writes failed go first.
+    FlushPending(settings, path);
     Json& mine = Pending()[path];
     if (!mine.is_object()) mine = Json::object();
-    mine[key] = entry;
+    for (const auto& [key, entry] : entries) mine[key] = *entry;
     if (Flush(file, path, settings)) return true;
     ++failedWrites;
     return false;
@@ -279,10 +354,12 @@ void SaveStore::KeepCopyBeforeReset(const std::string& key, const std::string& f
     const std::string kept = KeepAside(path, "corrupt", KeepMode::Copy, &error);
     if (kept.empty()) {
         Frozen().insert(path);
+        SaveProblems::Report({SaveProblem::Kind::NotKeptAside, SaveProblem::Cause::None, path, error});
         Log::Err("save file '{}': entry '{}' is not a record and no copy of the file can be kept ({}); the file is "
                  "not written this run",
                  path, key, error);
     } else {
+        SaveProblems::Report({SaveProblem::Kind::KeptAside, SaveProblem::Cause::None, path, kept});
         Log::Err("save file '{}': entry '{}' is not a record; a copy of the file is kept as '{}' and the record starts "
                  "over",
                  path, key, kept);
@@ -292,35 +369,15 @@ void SaveStore::KeepCopyBeforeReset(const std::string& key, const std::string& f
 int SaveStore::PendingWrites() { return static_cast<int>(Pending().size()); }
 int SaveStore::FailedWrites() { return failedWrites; }
 
-bool SaveStore::TakeDiskFullNotice() {
-    if (!diskFullSeen || diskFullTaken) return false;
-    diskFullTaken = true;
-    return true;
-}
-
-bool SaveStore::DiskFullNoticePending() { return diskFullSeen && !diskFullTaken; }
-
 void SaveStore::ResetState() {
     Pending().clear();
     Known().clear();
     Frozen().clear();
-    diskFullSeen = false;
-    diskFullTaken = false;
+    SaveProblems::Reset();
 }
 
 int SaveStore::RemoveStaleTemporaries(const std::string& directory) {
-    int removed = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // WriteFileAtomic's temporaries: ".<name>.sav.tmp-XXXXXX".
-        if (name.size() > 1 && name[0] == '.' && name.find(std::string(kExtension) + ".tmp-") != std::string::npos) {
-            std::error_code rm;
-            if (std::filesystem::remove(it->path(), rm)) ++removed;
-        }
-    }
-    return removed;
+    return RemoveAtomicTemporaries(directory, kExtension);
 }
 
 std::vector<std::string> SaveStore::ListFiles(const std::string& directory) {

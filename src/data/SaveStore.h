@@ -1,7 +1,9 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RecordJson.h"
@@ -20,8 +22,11 @@ namespace lumora {
 // the player's data stays recoverable. One that cannot be moved aside is left as it is and no
 // write replaces it.
 //
-// A write that fails (a full disk) leaves the old file and is kept in memory: reads see it as if
-// it had been written, and every later save tries it again until the disk takes it.
+// A write that fails (a full disk, a folder it may not write, the folder deleted) leaves the old
+// file and is kept in memory: reads see it as if it had been written, and every later save (and
+// RetryPendingWrites) tries it again until the disk takes it. A data folder that vanished is made
+// again, with every file the run knows written back into it. What the player must hear of (a
+// failed write, a file kept aside) goes to SaveProblems.
 //
 // A file read or written is remembered with its identity (device, inode, size, modification
 // time): while the file on disk is unchanged, key tests and reads answer from memory without
@@ -85,6 +90,11 @@ public:
     static bool SaveEntry(const std::string& key, const Json& entry, const std::string& file,
                           const SaveSettings& settings);
 
+    // Several entries of one file in one write: on disk all of them or none (a crash, a failed
+    // write), never some. Entries are read through the pointers during the call.
+    static bool SaveEntries(std::initializer_list<std::pair<std::string, const Json*>> entries,
+                            const std::string& file, const SaveSettings& settings);
+
     // The same for an entry that many folders store alike: while the saves are in memory it is
     // kept as this very object, not a copy; on disk it is written as any other.
     static bool SaveSharedEntry(const std::string& key, const std::shared_ptr<const Json>& entry,
@@ -112,13 +122,12 @@ public:
     static int PendingWrites();
     // Saves that could not be written since the program started, however they ended (not reset).
     static int FailedWrites();
-    // True once, the first time a write failed because the disk is full: the game tells the
-    // player then, and not again.
-    static bool TakeDiskFullNotice();
-    // Whether TakeDiskFullNotice would answer true now (it takes nothing).
-    static bool DiskFullNoticePending();
+    // Writes the files whose writes wait (the folder made again first if it vanished); how many
+    // still wait. The game calls it every few seconds while any do, so a save that failed
+    // reaches the disk once it can even when nothing else is saved.
+    static int RetryPendingWrites(const SaveSettings& settings);
     // Forgets pending writes, frozen files, the files known unchanged since read and the
-    // disk-full notice (a new run in tests and tools).
+    // problems waiting to be told (a new run in tests and tools).
     static void ResetState();
 
     // Removes the temporary files that writes interrupted by a crash left in the folder; returns

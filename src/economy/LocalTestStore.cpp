@@ -95,7 +95,7 @@ void LocalTestStore::Buy(const std::string& productId, std::function<void(Purcha
     GameObject* panel = Child(root, "Panel", 0, 0, 900, 900);
     panel->AddComponent<Image>()->sprite = Sprite{"UI/PanelParchment", 0};
     AddLabel(Child(panel, "Title", 0, 340, 820, 100), "Test Store", 72.0f, kInk, FontFace::Display);
-    AddLabel(Child(panel, "Notice", 0, 250, 820, 60), "Desktop test purchase - nothing is charged", 38.0f, kWarn);
+    AddLabel(Child(panel, "Notice", 0, 250, 820, 60), notice_, 38.0f, kWarn);
     AddLabel(Child(panel, "ProductName", 0, 110, 820, 100), listing ? listing->name : productId, 56.0f, kInk,
           FontFace::TextBold);
     AddLabel(Child(panel, "Price", 0, -20, 820, 100), listing ? listing->price : "", 64.0f, kInk, FontFace::Display);
@@ -113,9 +113,12 @@ void LocalTestStore::Buy(const std::string& productId, std::function<void(Purcha
     Log::Write("Test store: confirm " + productId);
 }
 
-void InstallLocalTestStore(Engine& engine) {
+LocalTestStore& InstallLocalTestStore(Engine& engine) {
     if (!engine.services()) engine.SetServices(std::make_unique<Services>());
-    engine.services()->purchases = std::make_unique<LocalTestStore>(engine);
+    auto store = std::make_unique<LocalTestStore>(engine);
+    LocalTestStore& installed = *store;
+    engine.services()->purchases = std::move(store);
+    return installed;
 }
 
 }  // namespace lumora

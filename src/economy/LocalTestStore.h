@@ -41,6 +41,12 @@ public:
     void SetListing(const std::string& productId, Listing listing);
     std::optional<Listing> Describe(const std::string& productId) const;
 
+    // The line under the dialog's title: where the game is played (a phone's browser is not
+    // a desktop) and that nothing is charged.
+    static constexpr const char* kDesktopNotice = "Desktop test purchase - nothing is charged";
+    static constexpr const char* kBrowserNotice = "Test purchase - nothing is charged";
+    void SetNotice(std::string notice) { notice_ = std::move(notice); }
+
     bool Showing() const { return dialog() != nullptr; }
     // The dialog's root while a purchase waits for the player, else nullptr.
     GameObject* dialog() const;
@@ -50,9 +56,10 @@ private:
     Ref<GameObject> dialog_;
     std::map<std::string, Listing> listings_;
     Describer describer_;
+    std::string notice_ = kDesktopNotice;
 };
 
-// Gives the engine the local test store (the desktop app calls this at start-up).
-void InstallLocalTestStore(Engine& engine);
+// Gives the engine the local test store (the app calls this at start-up) and returns it.
+LocalTestStore& InstallLocalTestStore(Engine& engine);
 
 }  // namespace lumora

@@ -103,10 +103,11 @@ void ShopManager::ManageGems(int amount) {
 void ShopManager::ManagePowerUps(int id, int amount) {
     GameSaveData& s = GameManager::gameSaveData;
     switch (id) {
-        case 0: s.peak += amount; break;
-        case 1: s.match += amount; break;
-        case 2: s.heal += amount; break;
-        case 3: s.kill += amount; break;
+        // Held to int: the stocks come from an editable save.
+        case 0: s.peak = SaturatingAdd(s.peak, amount); break;
+        case 1: s.match = SaturatingAdd(s.match, amount); break;
+        case 2: s.heal = SaturatingAdd(s.heal, amount); break;
+        case 3: s.kill = SaturatingAdd(s.kill, amount); break;
         default: break;
     }
     GameManager::SaveGameData();

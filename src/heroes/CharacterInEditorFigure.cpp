@@ -108,19 +108,21 @@ CharacterInEditor* CharacterInEditorFigure::Build(GameObject* parent, const std:
     fig->hair = Part(rig, "hair", kHead, {0, kNeckY});
     fig->sleeveR2 = Part(rig, "sleeveR2", kSleeve, {kShR, kShoulderY});
 
-    // The bow arm: the bow held out in front, the forearm raised to it.
+    // The bow arm: the bow held out in front at the waist, canted forward, so its upper limb
+    // passes in front of the shoulder, clear of the face; the forearm reaches down to it.
     GameObject* bowArm = rig->CreateChild("bowForearm");
     fig->bowForearm = bowArm;
-    const Vec2 bowAt{kHandX + 54, kHandY + 30};
-    fig->bowLimb1 = Part(bowArm, "bowLimb1", kLimb, bowAt);
-    fig->bowLimb2 = Part(bowArm, "bowLimb2", kLimb, bowAt, 0.0f, true);
-    fig->bowRiser = Part(bowArm, "bowRiser", kRiser, bowAt);
+    const Vec2 bowAt{kHandX + 62, kHandY + 6};
+    constexpr float kBowCant = 0.42f;
+    fig->bowLimb1 = Part(bowArm, "bowLimb1", kLimb, bowAt, kBowCant);
+    fig->bowLimb2 = Part(bowArm, "bowLimb2", kLimb, bowAt, kBowCant, true);
+    fig->bowRiser = Part(bowArm, "bowRiser", kRiser, bowAt, kBowCant);
 
     fig->armL2 = Part(rig, "armL2", kArm, {kShL, kShoulderY}, 0.2f);
 
-    fig->forearmL3 = Part(bowArm, "forearmL3", kForearm, {kShL - 9, kShoulderY - 44}, -1.2f);
-    fig->handL3 = Part(bowArm, "handL3", kHand, {kHandX + 48, kHandY + 34});
-    fig->fingerL3 = Part(bowArm, "fingerL3", kFinger, {kHandX + 50, kHandY + 28});
+    fig->forearmL3 = Part(bowArm, "forearmL3", kForearm, {kShL - 9, kShoulderY - 44}, -0.95f);
+    fig->handL3 = Part(bowArm, "handL3", kHand, {kHandX + 56, kHandY + 10});
+    fig->fingerL3 = Part(bowArm, "fingerL3", kFinger, {kHandX + 58, kHandY + 4});
     // The bow arm draws over the upper arm.
     bowArm->SetAsLastSibling();
 
@@ -130,7 +132,9 @@ CharacterInEditor* CharacterInEditorFigure::Build(GameObject* parent, const std:
     fig->forearmL2 = Part(meleeArm, "forearmL2", kForearm, {kShL - 9, kShoulderY - 44}, 0.3f);
     GameObject* weaponGO = meleeArm->CreateChild("meleeWeaponGO");
     fig->meleeWeaponGO = weaponGO;
-    fig->meleeWeapon = Part(weaponGO, "meleeWeapon", kMelee, {kHandX, kHandY + 4}, 0.5f);
+    // Held upright in the hand at the side, leaning back: the blade or head rises behind the
+    // shoulder, clear of the face.
+    fig->meleeWeapon = Part(weaponGO, "meleeWeapon", kMelee, {kHandX, kHandY + 4}, -0.2f);
     fig->handL2 = Part(meleeArm, "handL2", kHand, {kHandX, kHandY});
     fig->fingerL2 = Part(meleeArm, "fingerL2", kFinger, {kHandX + 2, kHandY - 6});
 

@@ -2,6 +2,7 @@
 
 #include "frontend/MotionSwitch.h"
 #include "frontend/SettingsManager.h"
+#include "platform/core/BuildInfo.h"
 #include "platform/io/Resources.h"
 #include "scenes/UiBuild.h"
 #include "scenes/VolumeControls.h"
@@ -31,8 +32,9 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
         if (auto config = res->LoadJson(SettingsManager::kConfigPath)) settings->LoadConfig(*config);
     Ref<SettingsManager> self(settings);
 
-    // Taller than its rows by the calm-motion switch's row at its foot.
-    GameObject* panel = ui::MakePopup(canvas, name, {900, 1620}, "Settings");
+    // From the top: the volume rows and the sound button, the calm-motion switch, the store and
+    // share buttons, Close at the foot.
+    GameObject* panel = ui::MakePopup(canvas, name, {900, 1560}, "Settings");
     if (GameObject* title = panel->FindChild("Title")) {
         Text* t = title->GetComponent<Text>();
         t->font = FontFace::Display;
@@ -41,18 +43,19 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     settings->settingsPanel = panel;
 
     const VolumeControls volume = VolumeControls::Build(
-        panel, 420, [self](float v) { if (self) self->SetMusicLevel(v); },
+        panel, 560, [self](float v) { if (self) self->SetMusicLevel(v); },
         [self](float v) { if (self) self->SetSoundEffectLevel(v); });
     settings->musicVolSlider = volume.music;
     settings->soundEffectSlider = volume.sound;
 
+    BuildMotionRow(panel, 100);
     ui::MakeButton(panel, "RateUsButton", {0, -120}, {520, 130}, "Rate Us", [self] { if (self) self->RateUs(); },
                    {"UI/ButtonGreen", 0});
     ui::MakeButton(panel, "StorePageButton", {0, -270}, {520, 130}, "Store Page",
                    [self] { if (self) self->StorePage(); });
     ui::MakeButton(panel, "ShareButton", {0, -420}, {520, 130}, "Share", [self] { if (self) self->Share(); });
-    // The answer to those three, across the panel between the sound button and them.
-    GameObject* answer = ui::Node(panel, "Notice", {0, -2}, {840, 84});
+    // The answer to those three, across the panel between the calm-motion switch and them.
+    GameObject* answer = ui::Node(panel, "Notice", {0, -12}, {840, 84});
     Text* said = ui::MakeText(answer, "Text", {0, 0}, {840, 84}, "", 40.0f, kInk);
     said->outline = false;
     said->font = FontFace::TextBold;
@@ -60,9 +63,10 @@ SettingsManager* BuildSettingsPanel(Engine& engine, GameObject* canvas, const st
     notice->label = said;
     answer->SetActive(false);
     settings->notice = notice;
-    ui::MakeButton(panel, "CloseButton", {0, -570}, {520, 130}, "Close",
+    ui::MakeButton(panel, "CloseButton", {0, -600}, {520, 130}, "Close",
                    [self] { if (self) self->OpenClosePanel(false); }, {"UI/ButtonRed", 0});
-    BuildMotionRow(panel, -725);
+    // At the panel's foot: which build this is (the one a phone keeps for offline starts).
+    ui::MakeText(panel, "VersionText", {0, -725}, {840, 50}, VersionText(), 36.0f, kInk)->outline = false;
     return settings;
 }
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "battle/GameplayControl.h"
 #include "combat/Character.h"
 #include "combat/CharacterPose.h"
 #include "combat/DeathFade.h"
+#include "data/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
@@ -48,6 +50,12 @@ void BuildGraph(Animator& anim) {
 
 }  // namespace
 
+std::string MonsterTemplates::SheetOf(const std::string& name, int stage, const Resources* resources) {
+    const std::string own = "Monsters/" + name + "_Stage" + std::to_string(stage);
+    if (stage > 0 && resources && resources->Exists(own, ".png")) return own;
+    return "Monsters/" + name;
+}
+
 void MonsterTemplates::Register(Engine& engine) {
     for (const char* name : kNames) {
         const std::string n = name;
@@ -57,7 +65,10 @@ void MonsterTemplates::Register(Engine& engine) {
             const float side = boss ? 800.0f : 320.0f;
             o->transform.size = {side, side};
             Image* picture = o->AddComponent<Image>();
-            picture->sprite = {"Monsters/" + n, 0};
+            // The stage of the level being fought, for a boss that has a figure of its own there.
+            const GameplayControl* gc = GameplayControl::instance.get();
+            const int stage = boss && gc ? gc->StageOfLevel(GameManager::currentLevel) + 1 : 0;
+            picture->sprite = {SheetOf(n, stage, e.resources()), 0};
             Animator* anim = o->AddComponent<Animator>();
             BuildGraph(*anim);
             Character* c = o->AddComponent<Character>();

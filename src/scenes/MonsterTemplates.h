@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/io/Resources.h"
 
 namespace lumora {
 
@@ -18,6 +20,10 @@ struct MonsterTemplates {
         "SlimeKing", "GoblinChief", "SkeletonLord", "WolfAlpha",  "GolemTitan", "DragonElder"};
     static constexpr size_t kFirstBoss = 16;
     static bool IsBoss(const char* name);
+    // The sheet a monster is drawn from: "Monsters/<Name>_Stage<N>" when the resources hold a
+    // figure of its own for that stage (the marsh's levels name the meadow's slime king, whose
+    // marsh figure is its own), else "Monsters/<Name>". Stage counts from 1; 0 for none.
+    static std::string SheetOf(const std::string& name, int stage, const Resources* resources);
     static void Register(Engine& engine);
 };
 

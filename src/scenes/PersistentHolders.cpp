@@ -70,15 +70,15 @@ void BuildSceneLoader(Engine& engine) {
     loader->fading = fading;
 }
 
-// A banner across the top of the canvas, above every scene, hidden until a save fails for a
-// full disk.
+// A banner across the top of the canvas, above every scene, hidden until there is something to
+// tell about the saves: up to six lines.
 void BuildSaveProblemNotice(Engine& engine) {
     GameObject* o = engine.CreateObject("SaveProblemNotice");
     o->sortingOrder = 900;
-    GameObject* banner = ui::MakeImage(o, "Banner", {0, 760}, {1000, 150}, {"UI/PanelDark", 0})->gameObject();
-    ui::MakeText(banner, "Text", {0, 0}, {920, 110}, SaveProblemNotice::kDiskFullText, 44.0f);
+    GameObject* banner = ui::MakeImage(o, "Banner", {0, 700}, {1040, 300}, {"UI/PanelDark", 0})->gameObject();
     SaveProblemNotice* notice = o->AddComponent<SaveProblemNotice>();
     notice->banner = banner;
+    notice->message = ui::MakeText(banner, "Text", {0, 0}, {980, 270}, "", 36.0f);
 }
 
 }  // namespace

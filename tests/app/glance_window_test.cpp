@@ -11,6 +11,7 @@
 
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
+#include "frontend/LevelManager.h"
 #include "platform/io/Settings.h"
 #include "scenes/Scenes.h"
 #include "support/GameWindowFixture.h"
@@ -106,6 +107,30 @@ TEST_P(GlanceWindow, TheBoardWhileTheDealIsShownFaceUp) {
     if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
     Enter(2);
     Shoot(110, File("board"), 300);
+}
+
+// Two stages' bosses, each a figure of its own, and the first moments of a boss's fall.
+TEST_P(GlanceWindow, BossesOfTwoStagesAndABossFalling) {
+    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    struct Boss {
+        int level, stage;
+        const char* file;
+    };
+    for (const Boss& b : {Boss{20, 1, "boss_stage1"}, Boss{60, 3, "boss_stage3"}}) {
+        SCOPED_TRACE(b.file);
+        GameManager::gameSaveData.maxLevel = b.level;
+        LevelManager::currentStage = b.stage - 1;
+        Play(b.level);
+        GameplayControl& gc = *GameplayControl::instance.get();
+        // Through the monsters before the boss, each death sequence run out.
+        while (gc.round + 1 < static_cast<int>(gc.levelData->enemies.size())) {
+            gc.SetMonsterHp(0);
+            app().RunFrames(170);
+        }
+        Shoot(240, File(b.file), 300);  // after the boss banner
+    }
+    GameplayControl::instance->SetMonsterHp(0);
+    Shoot(14, File("boss_falling"), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,

@@ -131,6 +131,10 @@ TEST_F(GeneratedTree, MonstersHaveFourPosesAndBossesAreLarger) {
         EXPECT_EQ(spriteNames(b), poses) << bosses[i];
         EXPECT_GT(b["sprites"][0]["h"].get<int>(), m["sprites"][0]["h"].get<int>()) << bosses[i];
     }
+    // The marsh's own figure for the slime king, a boss sheet like the others.
+    const nlohmann::json marsh = sidecar("Monsters/SlimeKing_Stage4");
+    EXPECT_EQ(spriteNames(marsh), poses);
+    EXPECT_EQ(marsh["sprites"][0]["h"], sidecar("Monsters/SlimeKing")["sprites"][0]["h"]);
 }
 
 struct Decoded {
@@ -374,3 +378,39 @@ TEST(Sidecar, WritesTheLoaderFormatExactly) {
 }
 
 } // namespace
+
+namespace lumora::artgen {
+namespace {
+
+// The meadow's battle picture is a day: its sky (between the top bar and the horizon) bright
+// and blue; the later lands keep their night skies.
+TEST_F(GeneratedTree, TheMeadowFightsUnderADaySkyTheOtherLandsAtNight) {
+    for (int stage = 1; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        const Decoded img = decode(first / ("Stages/Battle_" + std::to_string(stage) + ".png"));
+        ASSERT_GT(img.width, 0);
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 40; y < 700; y += 7)
+            for (int x = 0; x < img.width; x += 7) {
+                const std::uint32_t p = img.at(x, y);
+                r += (p >> 16) & 0xFF;
+                g += (p >> 8) & 0xFF;
+                b += p & 0xFF;
+                ++n;
+            }
+        r /= n * 255.0;
+        g /= n * 255.0;
+        b /= n * 255.0;
+        const double light = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        if (stage == 1) {
+            EXPECT_GT(light, 0.5);
+            EXPECT_GT(b, r + 0.15) << "a blue sky";
+        } else {
+            EXPECT_LT(light, 0.3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora::artgen

@@ -344,5 +344,37 @@ TEST_F(FeelTest, EveryHitOnABossShakesAndAPlainHitDoesNot) {
     }
 }
 
+// A boss's fall is a moment of its own: bursts and a ring of sparks on it and a long, hard
+// shake; an ordinary monster's death is only the spark of its last hit. Decoration only: the
+// death sequence, its 2.5 s and the next monster come as for any monster.
+TEST_F(FeelTest, ABossFallsWithBurstsSparksAndALongShakeAnOrdinaryMonsterDoesNot) {
+    struct Case {
+        const char* name;
+        EnemieTiers tier;
+        int falls;
+    };
+    for (const Case c : {Case{"plain monster", EnemieTiers::one, 0}, Case{"boss", EnemieTiers::boss, 1}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard(2);
+        gc().levelData->enemies[static_cast<size_t>(gc().round)].enemieTiers = c.tier;
+        const int falls = Feel().bossFalls;
+        const size_t pictures = BattleFeel::layer->children().size();
+        gc().SetMonsterHp(0);
+        RunFrames(2);
+        EXPECT_EQ(Feel().bossFalls, falls + c.falls);
+        const size_t added = BattleFeel::layer->children().size() - pictures;
+        if (c.falls) {
+            EXPECT_GE(added, static_cast<size_t>(2 + BattleFeel::kBossSparks));
+            // Still shaking well past a critical hit's shake, and the band back in place after.
+            RunSeconds(BattleFeel::kShakeSeconds * 1.5);
+            EXPECT_TRUE(Feel().shaking());
+            RunSeconds(BattleFeel::kShakeSeconds * BattleFeel::kBossShake);
+            EXPECT_FALSE(Feel().shaking());
+        } else {
+            EXPECT_LE(added, 1u) << "only the last hit's spark";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test

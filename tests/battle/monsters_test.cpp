@@ -1,9 +1,16 @@
 // Monster creation and the level's time and turn limits, in the real play scene.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "combat/Character.h"
+#include "data/LevelData.h"
+#include "platform/io/Resources.h"
+#include "platform/ui/Image.h"
+#include "scenes/MonsterTemplates.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "support/PlaySceneFixture.h"
@@ -182,6 +189,59 @@ TEST_F(MonstersTest, BoardDamageOfTheDefaultTableAndAfterUpgrades) {
     GameManager::cardAtkData.WARRIOR1.attack = 10;  // S = 18
     GameManager::cardAtkData.ALLATTACK.attack = 9;
     EXPECT_EQ(gc().CurrentBoardTotalDamage(), 18 + 2 * 2 + 9);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+// Every stage's bosses are figures of their own: over all the level records, no boss sheet is
+// drawn in two stages (the marsh's levels name the meadow's slime king; the marsh has its own
+// figure for it), and every sheet a boss is drawn from exists.
+TEST_F(MonstersTest, EachStagesBossesAreDrawnFromSheetsNoOtherStageUses) {
+    const Resources& res = *engine().resources();
+    std::map<std::string, std::set<int>> stagesOf;
+    int bosses = 0;
+    for (int stage = 1; stage <= 6; ++stage)
+        for (int level = 1; level <= 120; ++level) {
+            const std::optional<LevelData> record = LevelData::Load(res, stage, level);
+            if (!record) continue;
+            for (const EnemyData& e : record->enemies) {
+                if (e.enemieTiers != EnemieTiers::boss) continue;
+                ++bosses;
+                const std::string sheet = MonsterTemplates::SheetOf(e.enemyTemplate.name, stage, &res);
+                EXPECT_TRUE(res.Exists(sheet, ".png")) << sheet;
+                stagesOf[sheet].insert(stage);
+            }
+        }
+    EXPECT_GE(bosses, 12);
+    for (const auto& [sheet, stages] : stagesOf) EXPECT_EQ(stages.size(), 1u) << sheet << " is drawn in several stages";
+    EXPECT_EQ(MonsterTemplates::SheetOf("SlimeKing", 1, &res), "Monsters/SlimeKing");
+    EXPECT_EQ(MonsterTemplates::SheetOf("SlimeKing", 4, &res), "Monsters/SlimeKing_Stage4");
+    EXPECT_EQ(MonsterTemplates::SheetOf("GoblinChief", 4, &res), "Monsters/GoblinChief") << "no figure of its own there";
+}
+
+// The battle draws the boss it creates from its stage's sheet.
+TEST_F(MonstersTest, TheMarshsSlimeKingIsDrawnAsTheMarshsOwnFigure) {
+    struct Case {
+        int level, stage;
+        const char* sheet;
+    };
+    for (const Case c : {Case{5, 0, "Monsters/SlimeKing"}, Case{70, 3, "Monsters/SlimeKing_Stage4"}}) {
+        SCOPED_TRACE(c.level);
+        GameManager::gameSaveData.maxLevel = c.level;
+        ASSERT_TRUE(StartLevel(c.level, c.stage));
+        while (gc().round + 1 < static_cast<int>(gc().levelData->enemies.size())) {
+            gc().SetMonsterHp(0);
+            RunSeconds(2.7);
+        }
+        ASSERT_EQ(gc().levelData->enemies.back().enemieTiers, EnemieTiers::boss);
+        const Character* boss = gc().monster ? gc().monster->characterControl.get() : nullptr;
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->gameObject()->GetComponent<Image>()->sprite.sheet, c.sheet);
+    }
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(RewardsTest, BonusTableEdges) {
         SCOPED_TRACE(c.roll);
         gc().rewardBoxes.clear();
         const GameSaveData before = GameManager::gameSaveData;
+        const GameSaveData stored = Saved();
         engine().random().InitState(SeedBonusRoll(c.roll));
         gc().BonusItem();
         ASSERT_EQ(Boxes(), std::vector<Box>{c.box});
@@ -238,14 +239,15 @@ TEST_F(RewardsTest, BonusTableEdges) {
         expected.coin += c.coins;
         expected.gem += c.gems;
         if (c.powerUp) expected.*c.powerUp += 1;
-        EXPECT_EQ(Saved(), expected);
+        EXPECT_EQ(GameManager::gameSaveData, expected);
+        EXPECT_EQ(Saved(), stored) << "credited in memory: the win's record writes it with the rest";
     }
     gc().rewardBoxes.clear();
-    const GameSaveData before = Saved();
+    const GameSaveData before = GameManager::gameSaveData;
     engine().random().InitState(SeedNoBonus());
     gc().BonusItem();
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(GameManager::gameSaveData, before);
 }
 
 TEST_F(RewardsTest, RewardsComeFromThePlayedLevelsOwnRecord) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "data/SaveFixture.h"
@@ -80,6 +81,28 @@ TEST_F(CrashSafetyTest, KilledMidSaveTheFileAlwaysHoldsACompleteRecord) {
     ASSERT_EQ(GameManager::PrepareSaves(dir().path()), std::nullopt);
     for (const auto& e : std::filesystem::directory_iterator(dir().path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// Start-up removes what killed writes of any of the folder's files leave (the saves' and the
+// settings' temporaries) and nothing else: not a file that only looks like one.
+TEST_F(CrashSafetyTest, StartUpRemovesTheTemporariesOfEveryKilledWriteAndNothingElse) {
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".GameSettings.sav.tmp-a1B2c3", true},
+        {".SaveFile.sav.tmp-XXXXXX", true},
+        {".settings.json.tmp-Qw3rty", true},
+        {"settings.json", false},
+        {"GameSettings.sav", false},
+        {".settings.json.tmp-short", false},       // not mkstemp's six characters
+        {".notes.txt.tmp-a1B2c3", false},          // not a file of the game's
+        {"settings.json.tmp-a1B2c3", false},       // no leading dot: not a temporary of ours
+        {".settings.json.bak-a1B2c3", false},
+    };
+    for (const auto& c : cases) std::ofstream(dir().File(c.name)) << "x";
+    ASSERT_EQ(GameManager::PrepareSaves(dir().path()), std::nullopt);
+    for (const auto& c : cases) EXPECT_EQ(!FileExists(dir().File(c.name)), c.removed) << c.name;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "data/SaveEnvelope.h"
+#include "data/SaveProblems.h"
 #include "data/SaveFixture.h"
 #include "data/SaveTool.h"
 #include "platform/core/Log.h"
@@ -128,8 +129,11 @@ TEST_F(HostileSaveTest, AFullDiskKeepsTheOldFileReadsTheNewStateAndWritesItAtThe
     EXPECT_EQ(Bytes(gamePath), onDisk) << "the old file is kept";
     EXPECT_EQ(SaveStore::PendingWrites(), 1);
     EXPECT_EQ(SaveStore::FailedWrites(), failedBefore + 1);
-    EXPECT_TRUE(SaveStore::TakeDiskFullNotice());
-    EXPECT_FALSE(SaveStore::TakeDiskFullNotice()) << "the player is told once";
+    const std::vector<SaveProblem> told = SaveProblems::Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, SaveProblem::Kind::WriteFailed);
+    EXPECT_EQ(told[0].cause, SaveProblem::Cause::DiskFull);
+    EXPECT_EQ(told[0].path, gamePath);
 
     // A level started meanwhile: its record is new in memory only (the retry of GameSettings
     // takes the second failure) and must still be found by the level's own reads.
@@ -139,6 +143,7 @@ TEST_F(HostileSaveTest, AFullDiskKeepsTheOldFileReadsTheNewStateAndWritesItAtThe
     GameManager::SaveLevelData(5, 3, true);
     EXPECT_EQ(SaveStore::PendingWrites(), 0) << "the disk took the level's file and then the retried one";
     EXPECT_EQ(SaveStore::FailedWrites(), failedBefore + 1);
+    EXPECT_TRUE(SaveProblems::Take().empty()) << "the second full disk is not told again";
 
     auto game = SaveStore::Inspect(gamePath, GameManager::saveSettings.password);
     ASSERT_EQ(game.state, SaveStore::FileState::Readable);

@@ -1,6 +1,8 @@
 // The key-value store itself: entries per file, case-sensitive names, the data folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -117,7 +119,9 @@ TEST_F(SaveStoreTest, AnUnusableDataFolderIsNamedAtStartUp) {
 TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     GameManager::LoadGameData();
     const std::string before = Bytes(SavePath("GameSettings"));
-    GameManager::saveSettings.directory = dir().File("gone");
+    // A file where the folder should be: the folder cannot be made, the write fails.
+    std::ofstream(dir().File("blocked")) << "x";
+    GameManager::saveSettings.directory = dir().File("blocked");
     LogCapture log;
     GameManager::gameSaveData.coin = 1;
     GameManager::SaveGameData();

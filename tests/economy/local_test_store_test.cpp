@@ -57,6 +57,15 @@ TEST_F(LocalTestStoreTest, TheDialogNamesTheProductAndItsPriceAndBuyCompletesOnc
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// The browser build is often on a phone: its dialog does not call itself a desktop's.
+TEST_F(LocalTestStoreTest, TheNoticeSaysWhereTheGameIsPlayed) {
+    ASSERT_NE(store, nullptr);
+    store->SetNotice(LocalTestStore::kBrowserNotice);
+    store->Buy("com.thornwickbay.lumora.gold2", Record());
+    app().RunFrames(1);
+    EXPECT_EQ(TextOf("Panel/Notice"), "Test purchase - nothing is charged");
+}
+
 TEST_F(LocalTestStoreTest, CancelOrLeavingTheSceneCancelsOnce) {
     store->Buy("com.thornwickbay.lumora.offer", Record());
     EXPECT_EQ(TextOf("Panel/ProductName"), "com.thornwickbay.lumora.offer") << "unlisted: its identifier";

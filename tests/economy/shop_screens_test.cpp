@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "economy/EconomyFixture.h"
@@ -132,6 +133,36 @@ TEST_F(ShopScreensTest, APackTappedInTheShopIsBoughtThroughTheTestStoreDialog) {
     ASSERT_TRUE(Tap(shop.get(), "GemTab/GemPack2"));
     ASSERT_TRUE(Tap(store()->dialog(), "Panel/CancelButton"));
     EXPECT_EQ(GameManager::gameSaveData.gem, gems);
+}
+
+// Balances at the int32 top (an edited save) hold there when the shop credits them: a pack
+// bought through the test store, and the power-ups an offer credits.
+TEST_F(ShopScreensTest, PurchasesAtTheInt32TopHoldThereAndAreSaved) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    GameSaveData& s = GameManager::gameSaveData;
+    s.coin = kTop - 10;
+    s.gem = kTop;
+    shop->SetActive(true);
+    app().RunFrames(2);
+    ASSERT_TRUE(Tap(shop.get(), "GoldTab/GoldPack1"));
+    ASSERT_TRUE(Tap(store()->dialog(), "Panel/BuyButton"));
+    EXPECT_EQ(s.coin, kTop);
+    ASSERT_TRUE(Tap(shop.get(), "GemsTabButton"));
+    ASSERT_TRUE(Tap(shop.get(), "GemTab/GemPack1"));
+    ASSERT_TRUE(Tap(store()->dialog(), "Panel/BuyButton"));
+    EXPECT_EQ(s.gem, kTop);
+    ShopManager* manager = shop->GetComponent<ShopManager>();
+    s.peak = s.match = s.heal = s.kill = kTop - 1;
+    for (int id = 0; id < 4; ++id) manager->ManagePowerUps(id, 5);
+    EXPECT_EQ(s.peak, kTop);
+    EXPECT_EQ(s.match, kTop);
+    EXPECT_EQ(s.heal, kTop);
+    EXPECT_EQ(s.kill, kTop);
+    const auto stored = StoredGame();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coin, kTop);
+    EXPECT_EQ(stored->gem, kTop);
+    EXPECT_EQ(stored->kill, kTop);
 }
 
 TEST_F(ShopScreensTest, ACardIsUpgradedByATapOnItsCoinButton) {

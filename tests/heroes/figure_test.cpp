@@ -6,6 +6,8 @@
 #include "combat/Character.h"
 #include "heroes/CharacterInEditor.h"
 #include "heroes/CharacterInEditorFigure.h"
+#include "heroes/CharacterInEditorPart.h"
+#include "platform/io/Resources.h"
 #include "heroes/CharacterManagerMaster.h"
 #include "support/EngineFixture.h"
 #include "support/PlaySceneFixture.h"
@@ -71,6 +73,42 @@ TEST_F(FigureTest, ArcherHoldsTheBowFromLimbAndRiserSprites) {
     EXPECT_EQ(x.meleeWeapon->sprite, (Sprite{"Weapons/Axeman/WoodcutterAxe", 0}));
     EXPECT_EQ(x.torso2->sprite, (Sprite{"ArmourSets/Rags3", 11}));
     EXPECT_EQ(x.animator->GetInteger("WeaponType"), 0);
+}
+
+// Each hero holds the weapon clear of the face (it used to cross it): the line from the grip
+// to the tip of a sword or axe, and from the bow's grip to the tip of its upper limb, stays out
+// of the middle of the head, for every hero kind in the battle's own figures.
+TEST_F(FigureTest, NoHeroHoldsItsWeaponAcrossItsFace) {
+    ASSERT_TRUE(StartLevel(2));
+    for (const Ref<Character>* hero : {&gc().warrior, &gc().archer, &gc().mage}) {
+        CharacterInEditor& f = Figure(*hero);
+        SCOPED_TRACE(f.gameObject()->name);
+        // The head's middle, in figure units (a part's object sits at its sprite's centre).
+        GameObject* head = f.gameObject()->Find("Rig/head");
+        ASSERT_NE(head, nullptr);
+        const Vec3 hc = head->transform.localPosition;
+        const Vec2 hs = head->transform.size;
+        const float left = hc.x - hs.x * 0.42f, right = hc.x + hs.x * 0.42f;
+        const float bottom = hc.y - hs.y * 0.42f, top = hc.y + hs.y * 0.42f;
+        // The far end of a part from its joint: through the sprite's centre, as far again as the
+        // pivot lies from the end.
+        const bool archer = f.characterType == CharacterType::Archer;
+        const Image* weapon = archer ? f.bowLimb1.get() : f.meleeWeapon.get();
+        ASSERT_NE(weapon, nullptr);
+        const CharacterInEditorPart* part = weapon->gameObject()->GetComponent<CharacterInEditorPart>();
+        const SpriteSheet* sheet = engine().resources()->LoadSheet(weapon->sprite.sheet);
+        ASSERT_NE(sheet, nullptr);
+        const float pivotY = sheet->sprites.at(static_cast<size_t>(weapon->sprite.index)).pivotY;
+        const Vec3 c = weapon->gameObject()->transform.localPosition;
+        const float reach = pivotY / (pivotY - 0.5f);
+        for (int k = 0; k <= 40; ++k) {
+            const float t = reach * static_cast<float>(k) / 40.0f;
+            const float x = part->joint.x + (c.x - part->joint.x) * t, y = part->joint.y + (c.y - part->joint.y) * t;
+            const bool inFace = x > left && x < right && y > bottom && y < top;
+            EXPECT_FALSE(inFace) << "at " << x << "," << y;
+            if (inFace) break;
+        }
+    }
 }
 
 TEST_F(FigureTest, PreviewsChangeSpritesOnlyAndOnShowDiscardsThem) {

@@ -4,15 +4,20 @@
 // pauses when the tab is hidden, keeps the progress over a reload, and exports save files that
 // lumora-save reads. Screenshots of the menu and a battle at a phone's 390x844 and at 1280x800
 // go to --shots (docs/screenshots keeps the reviewed ones).
+// Then each module of checks/ in name order (offline starts and updates, two tabs, the phone's
+// habits...), each in a browser context of its own (storage, service worker and cache apart):
+// a module exports { name, run(ctx) } and reports through ctx.check (see `ctx` below).
 //
 //   node browser_test.js --site build/web --save-tool build/debug/src/app/lumora-save [--shots DIR]
+//        [--only play,offline,...]    only these parts ("play" is the part in this file)
 // Exit 77 (skipped) with the reason when Chromium, puppeteer-core or the built page is missing.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { serve, launch, GamePage } = require('./web_page.js');
+const web = require('./web_page.js');
+const { serve, launch, GamePage } = web;
 
 const SKIP = 77;
 function arg(name, fallback) {
@@ -57,11 +62,70 @@ async function toBattle(game, tapper) {
   await game.waitScene('scn_play', 10000);
 }
 
+const only = arg('only', '').split(',').filter(Boolean);
+const wanted = (part) => only.length === 0 || only.includes(part);
+const checksDir = path.join(__dirname, 'checks');
+
+// What a checks/ module is given: the browser, the built page, the helpers of web_page.js,
+// check(ok, what), where screenshots go (empty: none) and the desktop save tool.
+function context(browser) {
+  return Object.assign({}, web, { browser, site, shots, saveTool, check, checkSave });
+}
+
+// The exported save files of a page read with the desktop tool: { file: { key: json } } for the
+// entries asked for ([file, key] pairs); an entry that cannot be read is null.
+function checkSave(exported, entries) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-export-'));
+  const out = {};
+  try {
+    for (const f of exported) fs.writeFileSync(path.join(dir, f.name), Buffer.from(f.b64, 'base64'));
+    for (const [file, key] of entries) {
+      out[file] = out[file] || {};
+      try {
+        out[file][key] = JSON.parse(execFileSync(saveTool, ['--data-dir', dir, 'dump', file, key], { encoding: 'utf8' }));
+      } catch (e) {
+        out[file][key] = null;
+      }
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  return out;
+}
+
+async function runChecks(browser) {
+  if (!fs.existsSync(checksDir)) return;
+  for (const file of fs.readdirSync(checksDir).filter((f) => f.endsWith('.js')).sort()) {
+    const mod = require(path.join(checksDir, file));
+    if (!wanted(mod.name)) continue;
+    console.log('== ' + mod.name);
+    const t0 = Date.now();
+    try {
+      await mod.run(context(browser));
+    } catch (e) {
+      check(false, mod.name + ' ran to its end (' + (e && e.stack ? e.stack : e) + ')');
+    }
+    console.log('   (' + ((Date.now() - t0) / 1000).toFixed(1) + ' s)');
+  }
+}
+
 async function main() {
   const server = await serve(site);
   const browser = await launch();
   const base = 'http://127.0.0.1:' + server.address().port + '/index.html?test';
   try {
+    if (wanted('play')) await play(browser, base);
+    await runChecks(browser);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(failures === 0 ? 'web: all checks passed' : 'web: ' + failures + ' check(s) failed');
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+async function play(browser, base) {
+  {
     // A phone: 390x844 CSS pixels at twice the pixel density, touch.
     const phone = await GamePage.open(browser, base, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     const scenes = await phone.recordScenes(25000, 'scn_menu');
@@ -174,12 +238,7 @@ async function main() {
 
     // A tall phone with a notch, a phone held sideways, calm motion and vibration.
     await require('./phone_checks.js').run(browser, base, { check, shots });
-  } finally {
-    await browser.close();
-    server.close();
   }
-  console.log(failures === 0 ? 'web: all checks passed' : 'web: ' + failures + ' check(s) failed');
-  process.exit(failures === 0 ? 0 : 1);
 }
 
 main().catch((e) => {

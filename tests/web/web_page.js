@@ -29,6 +29,50 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// The page as `make serve-web` serves it (scripts/web-serve.py: precompressed files, their
+// encodings, revalidated caching) on a free port, or on `port` when given (a server started
+// again where a page expects it). Resolves to { port, origin, stop() }; stop() resolves once
+// the server process is gone, so the next request finds nothing listening.
+function serveSite(root, port = 0) {
+  const { spawn } = require('node:child_process');
+  const script = path.join(__dirname, '..', '..', 'scripts', 'web-serve.py');
+  const child = spawn('python3', [script, '--dir', root, '--port', String(port), '--bind', '127.0.0.1'],
+                      { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    child.on('exit', (code) => reject(new Error('web-serve.py stopped (' + code + '): ' + out)));
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /listening on http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
+      if (!m) return;
+      child.removeAllListeners('exit');
+      const at = Number(m[1]);
+      resolve({
+        port: at,
+        origin: 'http://127.0.0.1:' + at,
+        stop: () => new Promise((done) => {
+          if (child.exitCode !== null) return done();
+          child.on('exit', () => done());
+          child.kill('SIGTERM');
+        }),
+      });
+    });
+  });
+}
+
+// A copy of the built page in a temporary folder (a test may change it as a new build would).
+function copySite(site) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-site-'));
+  for (const name of fs.readdirSync(site)) {
+    const from = path.join(site, name);
+    if (fs.statSync(from).isFile()) fs.copyFileSync(from, path.join(dir, name));
+  }
+  return dir;
+}
+
+// A phone as the browser test holds it: 390x844 CSS pixels at pixel ratio 3, touch.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
 async function launch() {
   const puppeteer = require(require.resolve('puppeteer-core', { paths: [__dirname] }));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
@@ -56,12 +100,19 @@ class GamePage {
     page.on('requestfailed', (r) => this.consoleErrors.push('request failed: ' + r.url()));
   }
 
+  // A new page of `browser` (or of one of its contexts) at `url`, once the game runs.
   static async open(browser, url, viewport) {
+    const g = await GamePage.visit(browser, url, viewport);
+    await g.waitHook();
+    return g;
+  }
+
+  // The same without waiting for the game (a page that may never start it: a second tab).
+  static async visit(browser, url, viewport) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     const g = new GamePage(page);
     await page.goto(url, { waitUntil: 'load' });
-    await g.waitHook();
     return g;
   }
 
@@ -80,6 +131,17 @@ class GamePage {
   screen() { return this.page.evaluate(() => Module.lumoraTest.query('screen')); }
   object(p) { return this.page.evaluate((q) => Module.lumoraTest.query('object:' + q), p); }
   frames() { return this.page.evaluate(() => Module.lumoraTest.frames()); }
+  // The words a label (or a button's label) shows: { found, active, text }.
+  text(p) { return this.page.evaluate((q) => Module.lumoraTest.query('text:' + q), p); }
+  // Whether the element with this id is shown (not display: none).
+  shows(id) {
+    return this.page.evaluate((i) => { const e = document.getElementById(i); return !!e && e.offsetParent !== null; }, id);
+  }
+  // The page's save files as stored (encrypted), for ctx.checkSave.
+  exported() {
+    return this.page.evaluate(() =>
+      Module.lumoraExport.files().map((f) => ({ name: f.name, b64: btoa(String.fromCharCode.apply(null, f.bytes)) })));
+  }
   audioState() { return this.page.evaluate(() => Module.lumoraAudio.state()); }
 
   // The scenes shown, sampled every animation frame, until `last` shows.
@@ -263,4 +325,4 @@ class GamePage {
   }
 }
 
-module.exports = { serve, launch, GamePage, sleep };
+module.exports = { serve, serveSite, copySite, launch, GamePage, sleep, PHONE };

@@ -183,6 +183,7 @@ void writeContactSheet(const fs::path& root, const fs::path& file) {
         sections.push_back(monsters);
         Section idle{"Monster idle", {}, 130, 130, false, true};
         for (const std::string& m : monsterNames()) idle.paths.push_back("Monsters/" + m);
+        for (const std::string& m : bossNames()) idle.paths.push_back("Monsters/" + m);
         sections.push_back(idle);
     }
     {

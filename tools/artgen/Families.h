@@ -20,6 +20,7 @@ void addAudioJobs(JobList& jobs);
 void addFontJobs(JobList& jobs);
 void addStageJobs(JobList& jobs);
 void addStageMonsterJobs(JobList& jobs);
+void addBossJobs(JobList& jobs);
 // The browser build's home-screen icons (Web/Icon192, Web/Icon512); not read by the game.
 void addAppIconJobs(JobList& jobs);
 
@@ -35,6 +36,8 @@ const std::vector<std::string>& monsterPoseNames();
 std::vector<std::string> monsterNames();
 // The monsters of stages 2 to 6, two a stage.
 std::vector<std::string> stageMonsterNames();
+// The bosses, each a figure of its own.
+std::vector<std::string> bossNames();
 inline constexpr int kHairStyles = 28;
 
 } // namespace lumora::artgen

@@ -21,6 +21,7 @@ JobList allJobs() {
     addHairJobs(jobs);
     addMonsterJobs(jobs);
     addStageMonsterJobs(jobs);
+    addBossJobs(jobs);
     addStageJobs(jobs);
     addUiJobs(jobs);
     addIconJobs(jobs);

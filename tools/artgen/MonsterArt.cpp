@@ -1,6 +1,6 @@
 // Monsters: six base silhouettes facing the heroes (left), each drawn in four
-// poses, and a larger boss of each with a crown or horns. The game tints the
-// templates by tier; these are the base colours.
+// poses (the bosses are figures of their own, in BossArt.cpp). The game tints
+// the templates by tier; these are the base colours.
 
 #include "Families.h"
 #include "Hash.h"
@@ -108,17 +108,6 @@ void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2,
     }
 }
 
-void crown(cairo_t* cr, double cx, double y, double w) {
-    polygon(cr, {{cx - w / 2, y}, {cx - w / 2, y - w * 0.55}, {cx - w / 4, y - w * 0.25}, {cx, y - w * 0.7},
-                 {cx + w / 4, y - w * 0.25}, {cx + w / 2, y - w * 0.55}, {cx + w / 2, y}});
-    fillGradientStroke(cr, y - w * 0.7, y, pal::gold.lighter(0.35), pal::gold.darker(0.25), kLine, 2.2);
-    for (double t : {-0.25, 0.0, 0.25}) {
-        circle(cr, cx + t * w, y - w * 0.12, w * 0.07);
-        setColor(cr, t == 0 ? pal::health : pal::gem);
-        cairo_fill(cr);
-    }
-}
-
 void horn(cairo_t* cr, double x, double y, double len, double dir, const Color& c) {
     cairo_move_to(cr, x - 5, y);
     cairo_curve_to(cr, x - 4 + dir * len * 0.2, y - len * 0.6, x + dir * len * 0.6, y - len * 0.9, x + dir * len * 0.7, y - len);
@@ -156,7 +145,6 @@ enum class Kind { Slime, Goblin, Skeleton, Wolf, Golem, Dragon };
 
 struct Look {
     Kind kind;
-    bool boss;
     Color body, belly, accent, eye;
 };
 
@@ -184,7 +172,6 @@ void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
     eyePair(cr, l.eye, p, -22, -2, -40, 8);
     mouthArc(cr, -14, -24, 16, p.mouth);
-    if (l.boss) crown(cr, 0, -72, 40);
 }
 
 void drawGoblin(cairo_t* cr, const Look& l, const Pose& p) {
@@ -221,11 +208,6 @@ void drawGoblin(cairo_t* cr, const Look& l, const Pose& p) {
     polygon(cr, {{-12, -68}, {-30, -62}, {-10, -60}});
     outlineFill(cr, l.body.darker(0.1));
     mouthArc(cr, -8, -56, 16, p.mouth);
-    if (l.boss) {
-        horn(cr, -12, -90, 18, -1, Color::hex(0xE8DCC0));
-        horn(cr, 10, -90, 18, 1, Color::hex(0xE8DCC0));
-        crown(cr, -2, -90, 26);
-    }
 }
 
 void bone(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& c) {
@@ -247,11 +229,6 @@ void bone(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& 
 
 void drawSkeleton(cairo_t* cr, const Look& l, const Pose& p) {
     const Color b = l.body;
-    if (l.boss) {
-        // A tattered robe over the bones.
-        polygon(cr, {{-20, -70}, {20, -70}, {30, -6}, {14, -12}, {4, -4}, {-8, -12}, {-26, -6}});
-        gradFill(cr, -70, 0, l.accent);
-    }
     bone(cr, -6, -40, -10, -20, b);
     bone(cr, -10, -20, -12, -2, b);
     bone(cr, 6, -40, 8, -20, b);
@@ -290,7 +267,7 @@ void drawSkeleton(cairo_t* cr, const Look& l, const Pose& p) {
     gradFill(cr, -101, -71, b);
     roundRect(cr, -14, -80, 18, 12, 4);
     outlineFill(cr, b.darker(0.08));
-    const Color sockets = l.boss ? pal::withering.lighter(0.3) : Color::hex(0xF0C040);
+    const Color sockets = Color::hex(0xF0C040);
     for (double x : {-10.0, 0.0}) {
         circle(cr, x, -88, 4.5);
         setColor(cr, kLine);
@@ -305,10 +282,6 @@ void drawSkeleton(cairo_t* cr, const Look& l, const Pose& p) {
         roundRect(cr, -14, -74, 14, 7, 2);
         setColor(cr, kLine);
         cairo_fill(cr);
-    }
-    if (l.boss) {
-        horn(cr, -10, -98, 20, -1, Color::hex(0x3A2A4A));
-        horn(cr, 6, -98, 20, 1, Color::hex(0x3A2A4A));
     }
 }
 
@@ -331,12 +304,6 @@ void drawWolf(cairo_t* cr, const Look& l, const Pose& p) {
     for (double x : {32.0, -16.0}) {
         roundRect(cr, x - 4, -32, 10, 32, 4);
         outlineFill(cr, l.body.darker(0.05));
-    }
-    if (l.boss) {
-        for (int i = 0; i < 6; ++i) {
-            polygon(cr, {{-8.0 + i * 9, -58}, {-2.0 + i * 9, -72.0 - (i % 2) * 5}, {4.0 + i * 9, -56}});
-        }
-        gradFill(cr, -78, -56, l.body.darker(0.2));
     }
     // Head towards the heroes; the jaw drops when it bites.
     cairo_save(cr);
@@ -400,10 +367,6 @@ void drawGolem(cairo_t* cr, const Look& l, const Pose& p) {
     } else {
         eyePair(cr, l.eye, p, -8, 4, -94, 3.5);
     }
-    if (l.boss) {
-        horn(cr, -12, -104, 22, -1, l.accent);
-        horn(cr, 10, -104, 22, 1, l.accent);
-    }
 }
 
 void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
@@ -443,8 +406,7 @@ void drawDragon(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, -34, -88);
-    if (l.boss) horn(cr, -2, -8, 20, 1, pal::gold.darker(0.15));
-    horn(cr, 6, -8, l.boss ? 28 : 14, 1, l.boss ? pal::gold : Color::hex(0xE8DCC0));
+    horn(cr, 6, -8, 14, 1, Color::hex(0xE8DCC0));
     const double jaw = p.mouth * 9;
     polygon(cr, {{0, 4}, {-30, 8 + jaw}, {-28, 12 + jaw}, {2, 12}});
     outlineFill(cr, l.body.darker(0.15));
@@ -485,23 +447,16 @@ Fall fallOf(Kind kind) {
 struct MonsterDef {
     const char* name;
     Kind kind;
-    bool boss;
     std::uint32_t body, belly, accent, eye;
 };
 
 constexpr MonsterDef kMonsters[] = {
-    {"Slime", Kind::Slime, false, 0x6CC24A, 0xB8F08A, 0x3A8A2A, 0xFFFFFF},
-    {"Goblin", Kind::Goblin, false, 0x7BAA3A, 0xA8D060, 0x7A4A22, 0xFFE060},
-    {"Skeleton", Kind::Skeleton, false, 0xE8E0C8, 0xFFFFFF, 0x3A3048, 0xF0C040},
-    {"Wolf", Kind::Wolf, false, 0x7A8290, 0xC8CCD4, 0x4A5060, 0xF0C040},
-    {"Golem", Kind::Golem, false, 0x8A8478, 0xA8A498, 0x5A564E, 0x46D2E8},
-    {"Dragon", Kind::Dragon, false, 0xC2283E, 0xE8B13A, 0x8A1A2E, 0xFFE060},
-    {"SlimeKing", Kind::Slime, true, 0x5A7CE0, 0xA8C0FF, 0x2A4AA0, 0xFFFFFF},
-    {"GoblinChief", Kind::Goblin, true, 0x4E8A2A, 0x8AC050, 0xB3122E, 0xFF6040},
-    {"SkeletonLord", Kind::Skeleton, true, 0xDCD4BC, 0xFFFFFF, 0x4A2A6A, 0xB58CFF},
-    {"WolfAlpha", Kind::Wolf, true, 0x3A3A48, 0x8A8A9A, 0x22222C, 0xFF4040},
-    {"GolemTitan", Kind::Golem, true, 0x4A4650, 0x6A6670, 0x2A2630, 0xFF8A20},
-    {"DragonElder", Kind::Dragon, true, 0x3A2A5A, 0xC9A227, 0x22183A, 0xB58CFF},
+    {"Slime", Kind::Slime, 0x6CC24A, 0xB8F08A, 0x3A8A2A, 0xFFFFFF},
+    {"Goblin", Kind::Goblin, 0x7BAA3A, 0xA8D060, 0x7A4A22, 0xFFE060},
+    {"Skeleton", Kind::Skeleton, 0xE8E0C8, 0xFFFFFF, 0x3A3048, 0xF0C040},
+    {"Wolf", Kind::Wolf, 0x7A8290, 0xC8CCD4, 0x4A5060, 0xF0C040},
+    {"Golem", Kind::Golem, 0x8A8478, 0xA8A498, 0x5A564E, 0x46D2E8},
+    {"Dragon", Kind::Dragon, 0xC2283E, 0xE8B13A, 0x8A1A2E, 0xFFE060},
 };
 } // namespace
 
@@ -520,9 +475,9 @@ void addMonsterJobs(JobList& jobs) {
     for (const MonsterDef& m : kMonsters) {
         const std::string path = std::string("Monsters/") + m.name;
         jobs.push_back({path, [path, m](const AssetSink& sink) {
-                            const Look look{m.kind, m.boss, Color::hex(m.body), Color::hex(m.belly),
+                            const Look look{m.kind, Color::hex(m.body), Color::hex(m.belly),
                                             Color::hex(m.accent), Color::hex(m.eye)};
-                            const int size = m.boss ? 420 : 320;
+                            const int size = 320;
                             std::vector<SpriteSpec> poses;
                             for (int i = 0; i < 4; ++i)
                                 poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,

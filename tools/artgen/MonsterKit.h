@@ -1,6 +1,6 @@
 #pragma once
 // What every monster figure shares: the four poses (idle, attack, hit, death), the outline and
-// shading rules, and the small parts (eyes, mouths, horns, crowns). A figure only draws its
+// shading rules, and the small parts (eyes, mouths, horns). A figure only draws its
 // body, feet on y = 0, about 100 units tall, facing left towards the heroes.
 
 #include "Canvas.h"
@@ -38,7 +38,6 @@ void gradFill(cairo_t* cr, double y0, double y1, const Color& c);
 void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r);
 void mouthArc(cairo_t* cr, double x, double y, double w, double open);
 void horn(cairo_t* cr, double x, double y, double len, double dir, const Color& c);
-void crown(cairo_t* cr, double cx, double y, double w);
 
 inline constexpr double kGround = 0.88; // feet line, as a fraction of the sprite height (the pivot)
 

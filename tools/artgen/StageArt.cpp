@@ -21,11 +21,12 @@ struct Land {
     Color ground, groundEdge;
 };
 
-// The night palette for every land, tinted towards the land's own colour.
+// Every land's palette: the meadow under a clear day sky, the others at night, each tinted
+// towards the land's own colour.
 constexpr Land kLands[6] = {
-    // Meadow: warm dusk over green hills.
-    {pal::skyTop, Color::hex(0x4A3A6A), Color::hex(0xE8B13A), Color::hex(0x3A4A6A), Color::hex(0x2E5A3E),
-     Color::hex(0x24482F), Color::hex(0x1E3A28), Color::hex(0x6CC24A)},
+    // Meadow: a sunny day over green hills.
+    {Color::hex(0x3F8FD8), Color::hex(0xB8E2F8), Color::hex(0xFFF1B8), Color::hex(0x7DB8A0), Color::hex(0x5FA45A),
+     Color::hex(0x4A8E48), Color::hex(0x4F9A3E), Color::hex(0x9AD86A)},
     // Forest: deep teal, rows of pines.
     {Color::hex(0x0E1A22), Color::hex(0x1E3A40), Color::hex(0x6CC24A), Color::hex(0x1C3A3A), Color::hex(0x15302C),
      Color::hex(0x0F2420), Color::hex(0x12261E), Color::hex(0x3A6A3A)},
@@ -194,15 +195,30 @@ void tower(cairo_t* cr, double x, double baseY, double hgt, double wid, const Co
     cairo_fill(cr);
 }
 
+// A soft white cloud of a few puffs, flat underneath.
+void cloud(cairo_t* cr, double x, double y, double size, double alpha) {
+    cairo_new_path(cr);
+    const double puffs[][3] = {{-0.55, 0.05, 0.32}, {-0.2, -0.18, 0.42}, {0.2, -0.1, 0.38}, {0.55, 0.06, 0.3}};
+    for (const auto& p : puffs) circle(cr, x + p[0] * size, y + p[1] * size, p[2] * size);
+    cairo_rectangle(cr, x - 0.6 * size, y, 1.2 * size, 0.22 * size);
+    setColor(cr, Color{1, 1, 1, alpha});
+    cairo_fill(cr);
+}
+
 void meadow(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "meadow", w, g, 110);
-    // A low warm sun on the horizon.
-    circle(cr, 300, g - 150, 190);
-    setRadial(cr, 300, g - 150, 20, 190, pal::gold.withAlpha(0.5), pal::gold.withAlpha(0));
+    sky(cr, l, "meadow", w, g, 0);
+    // The sun in a clear sky with a bright halo, and a few drifting clouds: all of it between
+    // the battle's top bar and the figures' heads, so white captions keep the blue behind them.
+    const double sunX = 170, sunY = g - 400;
+    circle(cr, sunX, sunY, 170);
+    setRadial(cr, sunX, sunY, 30, 170, Color::hex(0xFFF6C8, 0.7), Color::hex(0xFFF6C8, 0));
     cairo_fill(cr);
-    circle(cr, 300, g - 150, 46);
-    setColor(cr, pal::gold.lighter(0.3));
+    circle(cr, sunX, sunY, 62);
+    setRadial(cr, sunX - 12, sunY - 12, 6, 64, Color::hex(0xFFFDF0), Color::hex(0xFFE27A));
     cairo_fill(cr);
+    Rng clouds("meadow-clouds");
+    for (int i = 0; i < 4; ++i)
+        cloud(cr, clouds.range(300, w - 60), clouds.range(g - 450, g - 300), clouds.range(90, 150), clouds.range(0.7, 0.9));
     ridge(cr, "meadow-far", w, g - 110, 90, 160, l.far, h, false);
     ridge(cr, "meadow-mid", w, g - 40, 70, 120, l.mid, h, false);
     // A lone tree and a fence on the near hill.

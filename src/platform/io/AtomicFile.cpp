@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace lumora {
 namespace {
@@ -112,6 +113,25 @@ bool WriteFileAtomic(const std::string& pathIn, const std::string& bytes, std::s
     }
     if (const AtomicWriteHook& hook = WriteHook()) hook(path);
     return true;
+}
+
+int RemoveAtomicTemporaries(const std::string& directory, const std::string& suffix) {
+    static constexpr std::string_view kTmp = ".tmp-";
+    constexpr size_t kRandomPart = 6;  // mkstemp's XXXXXX
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(directory, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t tail = kTmp.size() + kRandomPart;
+        if (name.size() < 1 + suffix.size() + tail || name[0] != '.') continue;
+        const std::string_view target(name.data() + 1, name.size() - 1 - tail);
+        if (name.compare(name.size() - tail, kTmp.size(), kTmp) != 0) continue;
+        if (target.size() < suffix.size() || target.substr(target.size() - suffix.size()) != suffix) continue;
+        std::error_code rm;
+        if (std::filesystem::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
 }
 
 bool MakeDirs(const std::string& path, std::string* error) {

@@ -32,6 +32,11 @@ AtomicWriteHook SetAtomicWriteHook(AtomicWriteHook hook);
 // a full disk would (ENOSPC). For tests of the failure paths; 0 switches it off.
 void FailNextWritesForTests(int code, int count);
 
+// Removes the temporary files WriteFileAtomic left in `directory` when a crash cut a write of a
+// file whose name ends with `suffix` (".<name>.tmp-XXXXXX"); returns how many. Only at start-up,
+// by the folder's one writer, when no write is under way.
+int RemoveAtomicTemporaries(const std::string& directory, const std::string& suffix);
+
 // Creates the folder and its parents; true if it exists afterwards. `error` names the folder.
 bool MakeDirs(const std::string& path, std::string* error = nullptr);
 

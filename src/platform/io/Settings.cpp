@@ -12,7 +12,7 @@
 
 namespace lumora {
 
-Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/settings.json") {
+Settings::Settings(std::string dataDir) : path_(std::move(dataDir) + "/" + kFileName) {
     Load();
     ++changes_;
 }

@@ -13,6 +13,8 @@ namespace lumora {
 // cannot be kept aside is left alone and nothing is saved for the rest of the run.
 class Settings {
 public:
+    static constexpr const char* kFileName = "settings.json";
+
     explicit Settings(std::string dataDir);
     // One set of values a file: never copied (the change count would not see a copy's values).
     Settings(const Settings&) = delete;

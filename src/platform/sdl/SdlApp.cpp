@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
 #include "platform/io/FileRead.h"
 #include "platform/io/Resources.h"
@@ -247,6 +248,7 @@ bool SdlApp::Open(std::string* error) {
     // resizable); the browser's frame callback paces the loop, so no vsync wait is asked for.
     // The page's size is the window's: nothing to remember or fit to a display.
     options_.windowSize = BrowserViewportSize(options_.windowSize);
+    SetBuildId(BrowserBuildId());
     options_.vsync = false;
     options_.rememberSize = false;
     options_.fitToDisplay = false;

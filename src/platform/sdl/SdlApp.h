@@ -117,6 +117,9 @@ public:
     void PushWindowResize(Vec2 points);
     // The window's size in points now.
     Vec2 windowSize() const { return WindowPoints(); }
+    // The next frame is drawn even if the engine's picture did not change (a picture's file
+    // arrived after it was first asked for).
+    void RequestRedraw() { redraw_ = true; }
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -73,6 +76,15 @@ bool TextureCache::Resolve(const Resources* resources, const Sprite& sprite, Res
     }
     auto it = textures_.find(sprite.sheet);
     if (it == textures_.end()) {
+        // A picture whose file is not there yet (the browser fetches the later stages' pictures
+        // after the start) is asked for again on a later frame rather than remembered as broken.
+        // Only a file that is not there at all waits: one that is there but no regular file (a
+        // FIFO) is refused by the decoder below and remembered as broken.
+        struct stat st {};
+        if (::stat(sheet->imageFile.c_str(), &st) != 0 && errno == ENOENT) {
+            ReportOnce(sprite.sheet, "picture '" + sprite.sheet + "' is not there yet ('" + sheet->imageFile + "')");
+            return false;
+        }
         Entry e;
         std::string why;
         if (SDL_Surface* surface = Decode(*sheet, why)) {

@@ -4,7 +4,9 @@
 #include <emscripten/html5.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/web/BrowserTestHook.h"
@@ -15,15 +17,21 @@ namespace lumora {
 
 namespace {
 
+SdlApp* g_app = nullptr;  // the one app of the page, for the page's calls below
+
 void Frame(void* app) { static_cast<SdlApp*>(app)->Frame(); }
+
+// A battle pauses before the tab stops running frames (hidden, or handed to another tab), so
+// the player comes back to the pause screen rather than to a battle that ran on.
+void PauseNow(SdlApp& app) {
+    if (app.options().onBackground) app.options().onBackground(app.engine());
+    app.Frame();
+}
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
     SdlApp& app = *static_cast<SdlApp*>(user);
     if (e->hidden) {
-        if (app.options().onBackground) app.options().onBackground(app.engine());
-        // The tab gets no more animation frames while hidden: take the pause now, so the
-        // player comes back to the pause screen rather than to a battle that ran on.
-        app.Frame();
+        PauseNow(app);  // the tab gets no more animation frames while hidden
         EM_ASM(Module.lumoraAudio.suspend(););
     } else {
         EM_ASM(Module.lumoraAudio.resume(););
@@ -31,16 +39,47 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* u
     return EM_TRUE;
 }
 
-SdlApp* g_app = nullptr;
-
 }  // namespace
 
+// The page's calls into the game (runtime.js).
 extern "C" {
+
+// The browser's back button or gesture: what Esc does (closes the top panel, pauses a battle).
+EMSCRIPTEN_KEEPALIVE void lumora_back() {
+    if (g_app) g_app->engine().input().QueueKeyDown(Key::Escape);
+}
+
+// Another tab of the game takes over: a battle pauses, and no frame runs after this one, so
+// the game writes nothing more (the page then lets its last writes reach storage).
+EMSCRIPTEN_KEEPALIVE void lumora_hand_over() {
+    if (!g_app) return;
+    PauseNow(*g_app);
+    emscripten_pause_main_loop();
+}
+
+// Pictures arrived after the start (the later stages' bundle): a still screen is drawn again.
+EMSCRIPTEN_KEEPALIVE void lumora_assets_arrived() {
+    if (g_app) g_app->RequestRedraw();
+}
+
 // The page's turn screen came up (a phone held sideways): a battle pauses there as for a
 // hidden tab, so the player comes back to the pause screen.
 EMSCRIPTEN_KEEPALIVE void lumora_page_turned_sideways() {
     if (g_app && g_app->options().onBackground) g_app->options().onBackground(g_app->engine());
 }
+
+}  // extern "C"
+
+std::string BrowserBuildId() {
+    char id[64] = {};
+    EM_ASM(
+        {
+            const m = document.querySelector('meta[name=lumora-build]');
+            const id = m ? m.content : '';
+            stringToUTF8(/^[0-9a-f]{1,40}$/.test(id) ? id : '', $0, $1);
+        },
+        id, sizeof id);
+    return id;
 }
 
 Vec2 BrowserViewportSize(Vec2 fallback) {
@@ -64,6 +103,7 @@ SafeInsets BrowserSafeInsets(Vec2 drawable) {
 }
 
 void RunInBrowser(SdlApp& app) {
+    g_app = &app;
     lumora_keep_audio_helpers();
     // Every save and settings file is written in memory first; its rename is followed by a copy
     // of the folder to IndexedDB (coalesced, retried on failure, by the page's storage script).
@@ -73,7 +113,6 @@ void RunInBrowser(SdlApp& app) {
     // What main wrote before the hook was there (a first start's fresh records).
     EM_ASM(Module.lumoraStorage.requestSync("start"););
     emscripten_set_visibilitychange_callback(&app, EM_FALSE, VisibilityChanged);
-    g_app = &app;
     EM_ASM({
         var sideways = window.matchMedia && window.matchMedia("(orientation: landscape) and (max-height: 520px) and (pointer: coarse)");
         if (sideways && sideways.addEventListener)

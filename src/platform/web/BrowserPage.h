@@ -1,10 +1,16 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Transform.h"
 #include "platform/ui/ScreenFit.h"
 
 namespace lumora {
 
 class SdlApp;
+
+// The build id the page was made with (scripts/web-site.py writes it into index.html); empty
+// when the page has none.
+std::string BrowserBuildId();
 
 // The page's size in CSS pixels (the canvas fills it); `fallback` outside a browser.
 Vec2 BrowserViewportSize(Vec2 fallback);

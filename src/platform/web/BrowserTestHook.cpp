@@ -17,12 +17,17 @@ namespace {
 SdlApp* g_app = nullptr;
 std::string g_answer;
 
-std::string ObjectJson(Engine& engine, const std::string& path) {
-    nlohmann::json j;
-    // "A/B/C": A anywhere in the tree, then B and C as children below it.
+// "A/B/C": A anywhere in the tree, then B and C as children below it.
+GameObject* FindPath(Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
     GameObject* o = engine.Find(path.substr(0, slash));
     if (o && slash != std::string::npos) o = o->Find(path.substr(slash + 1));
+    return o;
+}
+
+std::string ObjectJson(Engine& engine, const std::string& path) {
+    nlohmann::json j;
+    GameObject* o = FindPath(engine, path);
     j["found"] = o != nullptr;
     j["active"] = o && o->activeInHierarchy();
     if (o) {
@@ -36,6 +41,19 @@ std::string ObjectJson(Engine& engine, const std::string& path) {
     return j.dump();
 }
 
+// The words a label shows (the object's own Text, else its "Label" child's, as a button has).
+std::string TextJson(Engine& engine, const std::string& path) {
+    nlohmann::json j;
+    GameObject* o = FindPath(engine, path);
+    const Text* t = o ? o->GetComponent<Text>() : nullptr;
+    if (o && !t)
+        if (GameObject* label = o->FindChild("Label")) t = label->GetComponent<Text>();
+    j["found"] = t != nullptr;
+    j["active"] = o && o->activeInHierarchy();
+    if (t) j["text"] = t->text;
+    return j.dump();
+}
+
 }  // namespace
 
 extern "C" {
@@ -45,6 +63,7 @@ EMSCRIPTEN_KEEPALIVE const char* lumora_test_query(const char* question) {
     if (!g_app) return g_answer.c_str();
     const std::string q = question ? question : "";
     if (q.rfind("object:", 0) == 0) g_answer = ObjectJson(g_app->engine(), q.substr(7));
+    else if (q.rfind("text:", 0) == 0) g_answer = TextJson(g_app->engine(), q.substr(5));
     else if (g_app->options().testQuery) g_answer = g_app->options().testQuery(g_app->engine(), q);
     return g_answer.c_str();
 }

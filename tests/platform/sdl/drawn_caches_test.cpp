@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,29 @@ TEST_F(DrawnCachesTest, LabelsNotDrawnFor300FramesGoWhateverFramesAreDrawn) {
     // The label kept is the one drawn: getting it again makes no new one.
     ASSERT_TRUE(texts.Get("Kept", FontFace::Text, 30, false, TextAlign::Center, l));
     EXPECT_EQ(texts.LabelCount(), 1u);
+}
+
+// The browser fetches the later stages' pictures after the start: a sheet whose manifest is
+// there but whose picture is not yet is drawn once the picture arrives. A picture that is there
+// but does not decode is tried once and stays undrawn.
+TEST_F(DrawnCachesTest, APictureThatArrivesLateIsDrawnAndABrokenOneIsTriedOnce) {
+    cache_ = std::make_unique<TextureCache>(renderer_);
+    TextureCache& cache = *cache_;
+    ASSERT_EQ(std::rename(dir_.File("A.png").c_str(), dir_.File("A.later").c_str()), 0);
+    std::ofstream(dir_.File("B.png"), std::ios::trunc) << "not a picture";
+    TextureCache::Resolved r;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(cache.Resolve(resources_.get(), Sprite{"A", 0}, r)) << "frame " << frame;
+        EXPECT_FALSE(cache.Resolve(resources_.get(), Sprite{"B", 0}, r)) << "frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_FALSE(cache.Holds("A")) << "a picture not there yet is not remembered as broken";
+    ASSERT_EQ(std::rename(dir_.File("A.later").c_str(), dir_.File("A.png").c_str()), 0);
+    ASSERT_TRUE(cache.Resolve(resources_.get(), Sprite{"A", 0}, r));
+    EXPECT_NE(r.texture, nullptr);
+    // The broken one is remembered: mending the file does not bring it back in this session.
+    std::filesystem::copy_file(dir_.File("A.png"), dir_.File("B.png"), std::filesystem::copy_options::overwrite_existing);
+    EXPECT_FALSE(cache.Resolve(resources_.get(), Sprite{"B", 0}, r));
 }
 
 }  // namespace

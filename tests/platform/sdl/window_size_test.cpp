@@ -76,6 +76,27 @@ TEST_F(SdlWindowSize, TheSizeThePlayerChoseComesBackAtTheNextStart) {
     EXPECT_EQ(app().windowSize().x, 540);
 }
 
+// The game's quit after a few frames of its own loop.
+class QuitAfterFrames : public Component {
+public:
+    int frames = 3;
+    void Update() override {
+        if (--frames == 0) engine().RequestQuit();
+    }
+};
+
+// The size is kept by the end of the game's own loop, however it ends: no test calls the save.
+TEST_F(SdlWindowSize, TheSizeIsSavedWhenTheGameLoopEnds) {
+    Configure([](SdlApp::Options& o) { o.rememberSize = true; });
+    LUMORA_OPEN_OR_SKIP(540, 960);
+    app().PushWindowResize({620, 1040});
+    const int status = app().Run([](Engine& e) { e.CreateObject("Quit")->AddComponent<QuitAfterFrames>(); });
+    EXPECT_EQ(status, 0);
+    const Settings onDisk(data().path());  // read from the file, as the next start does
+    EXPECT_EQ(onDisk.GetInt(kWindowWidthKey), 620);
+    EXPECT_EQ(onDisk.GetInt(kWindowHeightKey), 1040);
+}
+
 struct RememberedCase {
     const char* name;
     Vec2 stored;

@@ -1,5 +1,7 @@
-// The page around the game: checks the browser can run it, shows a progress bar while the
-// program (.wasm) and the asset bundle (.data) download, then hands the page to the game.
+// The page around the game: checks the browser can run it, takes a new build the server has
+// (offline.js), makes sure no other tab plays (onetab.js), shows a progress bar while the program
+// (.wasm) and the first asset bundle (.data) download, then hands the page to the game and
+// fetches the later stages' pictures in the background.
 'use strict';
 
 (function () {
@@ -85,7 +87,51 @@
   function fail(why) {
     console.error('lumora: ' + why);
     unsupported('Lumora could not start: ' + why + '. Reloading the page may help.');
+    document.getElementById('reload').classList.remove('hidden');
   }
+  document.getElementById('reload').addEventListener('click', function () { location.reload(); });
+
+  function say(text) { status.textContent = text; }
+
+  // The later stages' pictures (lumora-later.js and its .data) arrive into /assets while the
+  // game runs; then the game draws again, and the whole build is kept for offline starts.
+  function loadLater() {
+    let pending = false;
+    window.Module.monitorRunDependencies = function (left) {
+      if (left > 0) {
+        pending = true;
+        return;
+      }
+      if (!pending) return;
+      pending = false;
+      performance.mark('lumora-later-arrived');
+      window.Module.ccall('lumora_assets_arrived', null, [], []);
+      lumoraOffline.keep();
+    };
+    const later = document.createElement('script');
+    later.src = 'lumora-later.js';
+    later.onerror = function () { console.warn('lumora: warning: the later stages\' pictures could not be loaded'); };
+    document.body.appendChild(later);
+  }
+
+  // Another tab plays: say so, and take over only when the player asks.
+  const elsewhere = document.getElementById('elsewhere');
+  const oneTabScreens = {
+    elsewhere: function (playHere) {
+      loading.classList.add('hidden');
+      elsewhere.classList.remove('hidden');
+      document.getElementById('play-here').onclick = function () {
+        elsewhere.classList.add('hidden');
+        loading.classList.remove('hidden');
+        playHere();
+      };
+    },
+    waiting: function () { say('Waiting for the other tab to save…'); },
+    handOver: function () {
+      const page = window.Module && window.Module.lumoraPage;
+      return page ? page.handOver(3000) : Promise.resolve(true);
+    },
+  };
 
   window.Module = {
     canvas: document.getElementById('canvas'),
@@ -113,6 +159,7 @@
     onGameStarted: function () {
       performance.mark('lumora-started');
       loading.classList.add('hidden');
+      loadLater();
       // The first frame runs in the next animation frame; the one after it sees it drawn.
       requestAnimationFrame(function () {
         requestAnimationFrame(function () { performance.mark('lumora-first-frame'); });
@@ -125,9 +172,18 @@
     window.Module.lumoraExport.download();
   });
 
-  const script = document.createElement('script');
-  script.src = 'lumora.js';
-  script.async = true;
-  script.onerror = function () { fail('lumora.js could not be loaded'); };
-  document.body.appendChild(script);
+  function loadProgram() {
+    say('Loading…');
+    const script = document.createElement('script');
+    script.src = 'lumora.js';
+    script.async = true;
+    script.onerror = function () { fail('lumora.js could not be loaded'); };
+    document.body.appendChild(script);
+  }
+
+  lumoraOffline.takeUpdate(say)
+    .catch(function (e) { console.warn('lumora: warning: looking for a new build: ' + e); })
+    .then(function () { return lumoraOneTab.claim(oneTabScreens); })
+    .then(loadProgram)
+    .catch(function (e) { fail(String(e)); });
 })();

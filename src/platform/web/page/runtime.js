@@ -73,8 +73,70 @@ Module.lumoraAudio = (function () {
   return audio;
 })();
 
+// The back button or gesture does what Esc does (closes the top panel, pauses a battle) and
+// never leaves the page: the page keeps one history entry of its own above where it was opened,
+// and each back comes to it again. It is added at the first tap, as browsers skip entries a
+// page added without one.
+Module.lumoraHistory = (function () {
+  const history_ = {
+    backs: 0,
+    armed: false,
+    arm: function () {
+      if (history_.armed) return;
+      history_.armed = true;
+      history.pushState({ lumora: 'game' }, '');
+    },
+  };
+  addEventListener('popstate', function () {
+    if (!history_.armed) return;
+    history_.backs++;
+    Module.ccall('lumora_back', null, [], []);
+    history.pushState({ lumora: 'game' }, '');
+  });
+  for (const type of ['pointerdown', 'keydown'])
+    addEventListener(type, function () { history_.arm(); }, { capture: true, passive: true });
+  return history_;
+})();
+
+// The canvas's pixel size follows the device pixel ratio (a browser zoom, a window moved to
+// another screen): the game's window follows the page's resize event, which a new ratio alone
+// does not send (nor, in every browser, a media query on the old ratio), so each animation
+// frame compares the ratio and sends one when it changed.
+(function watchPixelRatio() {
+  let ratio = devicePixelRatio;
+  (function frame() {
+    if (devicePixelRatio !== ratio) {
+      ratio = devicePixelRatio;
+      dispatchEvent(new Event('resize'));
+    }
+    requestAnimationFrame(frame);
+  })();
+})();
+
+// No long-press menu, selection or drag image anywhere on the page.
+for (const type of ['contextmenu', 'selectstart', 'dragstart'])
+  addEventListener(type, function (e) { e.preventDefault(); }, { capture: true });
+
 Module.lumoraPage = {
   started: function () { if (Module.onGameStarted) Module.onGameStarted(); },
+  // Another tab of the game takes over: nothing more runs or is written here once the writes
+  // made so far have reached storage. Resolves when they have (or after `timeoutMs`).
+  handOver: function (timeoutMs) {
+    if (Module.calledRun) Module.ccall('lumora_hand_over', null, [], []);
+    Module.lumoraAudio.suspend();
+    const storage = Module.lumoraStorage;
+    return new Promise(function (resolve) {
+      const until = Date.now() + timeoutMs;
+      (function wait() {
+        if (storage.syncer.idle() || Date.now() > until) {
+          storage.readOnly = true;
+          resolve(storage.syncer.idle());
+        } else {
+          setTimeout(wait, 20);
+        }
+      })();
+    });
+  },
   // Share: the system sheet where there is one (phones), else the clipboard.
   share: function (text, link) {
     if (navigator.share) {
