@@ -1,40 +1,47 @@
 #!/usr/bin/env python3
-"""Tunes the level table towards the curve targets from campaign runs.
+"""Searches the level table for content that meets the curve targets, from campaign runs.
 
   scripts/tune_levels.py build/release/src/app/lumora-sim build/release/assets \\
-      [--seed 1] [--players 60] [--iterations 12] [--jobs 6] [--levels scripts/levels.csv]
+      [--seed 1] [--players 100] [--rounds 30] [--jobs 6] [--levels scripts/levels.csv] [--keep DIR]
 
-Each round writes the level records of the table into a scratch copy of the assets, plays the
-campaigns of the target table's policy (memory 0.6, 0.5 and 0.4 every round; 0.7 as well every
-fourth round and at the end) on the tuning seeds, reads the curve (campaign_curve.py) and
-proposes for every level outside its aim one change of content, the smallest that moves it the
-right way:
+A round writes the table into a scratch copy of the assets, plays the campaigns of the target
+table's policy on the tuning seeds (memory 0.6, 0.5 and 0.4 every round, 0.7 every fourth round
+and in the last) and scores every level against its aims (below). Each level that misses is then
+given one change of content, tried in the next round:
 
-  harder: the weakest escort one tier up (in a moves level never past the first monster, whose
-          tier sets the limit), else one monster more (tier two, the stage's own, no special);
-  easier: the strongest escort one tier down (in a moves level not the first), else one monster
-          less (never the one a special is first met on), else the level's status effect moved
-          to its last monster.
+  tier     one monster a tier up or down (in a moves level the first monster's tier sets the
+           limit of every monster, so raising it makes the level easier);
+  count    one monster more (tier two, the stage's own, no special) or one less (never the one
+           a special is first met on);
+  order    two monsters change places: a monster's figures are drawn from the level and its
+           place, so the same monsters in another order fight with other figures;
+  skill    one monster's Ice, Swap or Mud changed for another of the three, or a status effect
+           (Poison, Bleeding, Wither) moved to another monster.
 
-A level's aim is the middle of its stage's band for memory 0.6 (a level after a boss a little
-above it, a boss level below it by more than the gap the targets ask), and it is moved when its
-clean share is off the aim by more than the tolerance, when it is outside the per-level bands, has
-too many defeats or a 95th percentile too high, or when players of memory 0.5 or 0.4 stall on it
-and it is not a boss level. When memory 0.5 finishes the road too seldom, the boss level that
-stalls the most of them is eased; too often, the last boss levels are made harder. When too few
-memory 0.4 players reach the level the targets name, the boss levels before it that stall them
-are eased. A level eased for a stall is not made harder again in the same run. The monsters'
-figures and the limits stay the game's: only which monsters, their tiers, and where the specials
-are change. The tuner stops when every target holds on the tuning seeds or after --iterations
-rounds, and writes the table after every round (the designer reviews the diff). The same seeds,
-players and table give the same proposals: the campaigns' figures depend only on their seeds,
-never on --jobs. With --keep DIR every round's campaigns are kept there, and --replay N takes
-rounds 1 to N from DIR instead of playing them again (the campaigns of those rounds only: the
-same proposals follow, so an interrupted run goes on where it stopped).
+A level remembers every version of itself it has played and its score, and the change is made to
+its best version so far, in the direction its figures ask for (harder, easier, or sideways when
+the 0.6 players find it right and the forgetful ones do not); a change once tried is not tried
+again. The mode of a level, its boss, the special a tutorial introduces and the levels before the
+first boss stay as they are. The search stops when every target holds on the tuning seeds in a
+round that played all four memories, or after --rounds rounds; the table of the best versions is
+written after every round (the designer reviews the diff). Everything depends only on the seeds,
+the players and the table: the campaigns' figures never depend on --jobs, and the changes are
+drawn from a generator seeded with --seed. With --keep DIR each round's campaigns are kept there.
+
+Aims, for memory 0.6 unless said:
+  ordinary level   clean share near the middle of its stage's band (a level after a boss a little
+                   above it), inside the per-level band; no stall of a 0.4-0.6 player; memory 0.4
+                   wins at least 55 % of its battles there (so ten battles nearly never all fail).
+  boss before the level memory 0.4 must reach: clean 38-62 %; memory 0.4 wins >= 33 % of its
+                   battles there.
+  boss from then on: clean 38-62 %; memory 0.5 wins about as many of its battles as lets the
+                   middle of its finishing band through all these bosses; memory 0.4 nearly none.
+  every level      defeats a player and the 95th percentile of battles within their bounds.
 """
 import argparse
 import csv
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -49,7 +56,17 @@ TIERS = ["one", "two", "three", "four"]
 FIELDS = ["level", "stage", "mode", "boss", "enemies", "note"]
 # The level where each special is first met (gen_levels.py checks the same).
 FIRST_MEETINGS = {"Ice": 2, "Mud": 3, "Swap": 5, "Poison": 8, "Bleeding": 11, "Wither": 15}
+SKILLS = ("Ice", "Swap", "Mud")
 OVER_TIME = ("Poison", "Bleeding", "Wither")
+MOST_MONSTERS = 4
+ORDINARY_TOLERANCE = 0.05
+BOSS_CLEAN = (0.38, 0.62)
+FORGETFUL_FLOOR = 0.55     # memory 0.4's share of battles won on an ordinary level
+EARLY_BOSS_FLOOR = 0.33    # ... on a boss level before the level it must reach
+WALL_CEILING = 0.05        # ... on a later boss level
+BOSS_WIN_TOLERANCE = 0.06  # memory 0.5's share of battles won on a later boss, either side of its aim
+SMALL_MISS = 0.015         # below this a level is left as it is: the campaigns' own noise is larger
+SMALL_STEP = 0.08          # a level missing by less takes no change of its monster count
 
 
 def read_table(path):
@@ -74,101 +91,220 @@ def stage_pools(path):
         return {int(s["stage"]): s["monsters"].split("|") for s in csv.DictReader(f)}
 
 
-# ---- one change of content ----
+def key(monsters):
+    return "|".join(":".join(m) for m in monsters)
 
-def escorts(r):
-    """Places of the monsters whose tier may move: every one but the boss, and in a moves level
-    every one but the first."""
-    first = 1 if r["mode"] == "Turns" else 0
-    return [i for i, m in enumerate(r["monsters"]) if m[2] != "boss" and i >= first]
 
+# ---- the changes a level may take ----
 
 def tier(m):
     return TIERS.index(m[2]) if m[2] in TIERS else len(TIERS)
 
 
-def harder(r, pools):
-    places = escorts(r)
-    cap = tier(r["monsters"][0]) if r["mode"] == "Turns" else len(TIERS) - 1
-    movable = [i for i in places if tier(r["monsters"][i]) < cap]
-    if movable:
-        i = min(movable, key=lambda i: (tier(r["monsters"][i]), -i))
-        r["monsters"][i][2] = TIERS[tier(r["monsters"][i]) + 1]
-        return f"monster {i + 1} to tier {r['monsters'][i][2]}"
-    if len(r["monsters"]) < 4:
-        own = pools[int(r["stage"])]
-        template = own[int(r["level"]) % len(own)]
-        new = [template, "None", "two" if r["mode"] != "Turns" else "one"]
-        at = len(r["monsters"]) - 1 if r["boss"] == "yes" else len(r["monsters"])
-        r["monsters"].insert(at, new)
-        return f"one monster more ({':'.join(new)})"
-    return None
+def first_met_here(level, m):
+    return FIRST_MEETINGS.get(m[1]) == level
 
 
-def first_met_here(r, m):
-    return FIRST_MEETINGS.get(m[1]) == int(r["level"])
+def allowed(level, monsters, boss, own):
+    """The rules gen_levels.py enforces, for one level's monsters."""
+    if not boss and sum(1 for m in monsters if m[1] in OVER_TIME) > 1:
+        return False
+    for m in monsters:
+        met = FIRST_MEETINGS.get(m[1])
+        if met is not None and met > level:
+            return False
+    for special, met in FIRST_MEETINGS.items():
+        if met == level and not any(m[1] == special for m in monsters):
+            return False
+    escorts = [m for m in monsters if m[2] != "boss"]
+    if not boss and 2 * sum(1 for m in escorts if m[0] in own) < len(escorts):
+        return False
+    least = 1 if boss else 2
+    return least <= len(escorts) and len(monsters) <= MOST_MONSTERS + (1 if boss else 0)
 
 
-def easier(r, pools):
-    places = escorts(r)
-    movable = [i for i in places if 0 < tier(r["monsters"][i]) < len(TIERS)]
-    if movable:
-        i = max(movable, key=lambda i: (tier(r["monsters"][i]), -i))
-        r["monsters"][i][2] = TIERS[tier(r["monsters"][i]) - 1]
-        return f"monster {i + 1} to tier {r['monsters'][i][2]}"
-    least = 2  # two monsters, or a boss and one escort
-    removable = [i for i in places if not first_met_here(r, r["monsters"][i])]
-    if len(r["monsters"]) > least and removable:
-        # A monster of an earlier land first, so that the stage's own stay the most.
-        own = pools[int(r["stage"])]
-        i = max(removable, key=lambda i: (r["monsters"][i][0] not in own, i))
-        gone = r["monsters"].pop(i)
-        return f"one monster less ({':'.join(gone)})"
-    # The status effect on the party from the last monster: it runs for fewer turns.
-    last = len(r["monsters"]) - 1
-    for i, m in enumerate(r["monsters"][:last]):
-        if m[1] in OVER_TIME and not first_met_here(r, m) and r["monsters"][last][1] == "None" \
-                and r["monsters"][last][2] != "boss":
-            r["monsters"][last][1], m[1] = m[1], "None"
-            return f"{r['monsters'][last][1]} moved from monster {i + 1} to the last"
-    return None
+def changes(r, own):
+    """Every one-step change of a level: (how much harder it makes it, what, the new monsters).
+    The difficulty sign is a guess that steers the search; the campaigns decide."""
+    level, boss, turns = int(r["level"]), r["boss"] == "yes", r["mode"] == "Turns"
+    base = r["monsters"]
+    out = []
+
+    def add(sign, what, monsters):
+        if allowed(level, monsters, boss, own) and key(monsters) != key(base):
+            out.append((sign, what, monsters))
+
+    for i, m in enumerate(base):
+        if m[2] == "boss":
+            continue
+        # The first monster of a moves level sets every monster's share of the limit.
+        up = -1 if (turns and i == 0 and len(base) > 1) else 1
+        if tier(m) + 1 < len(TIERS):
+            n = [list(x) for x in base]
+            n[i][2] = TIERS[tier(m) + 1]
+            add(up, f"monster {i + 1} to tier {n[i][2]}", n)
+        if tier(m) > 0:
+            n = [list(x) for x in base]
+            n[i][2] = TIERS[tier(m) - 1]
+            add(-up, f"monster {i + 1} to tier {n[i][2]}", n)
+    escorts = [i for i, m in enumerate(base) if m[2] != "boss"]
+    template = own[level % len(own)]
+    for at in range(0, len(base) + 1):
+        if boss and at == len(base):
+            continue  # the boss comes last
+        if turns and at == 0:
+            continue  # the first monster keeps setting the limit
+        n = [list(x) for x in base]
+        n.insert(at, [template, "None", "two"])
+        add(2, f"one monster more at place {at + 1}", n)
+    for i in escorts:
+        if first_met_here(level, base[i]) or (turns and i == 0):
+            continue
+        n = [list(x) for x in base]
+        gone = n.pop(i)
+        add(-2, f"one monster less ({':'.join(gone)})", n)
+    for a in escorts:
+        for b in escorts:
+            if a < b and (not turns or a > 0):
+                n = [list(x) for x in base]
+                n[a], n[b] = n[b], n[a]
+                add(0, f"monsters {a + 1} and {b + 1} change places", n)
+    for i, m in enumerate(base):
+        if m[1] in SKILLS and not first_met_here(level, m):
+            for s in SKILLS + ("None",):
+                if s != m[1]:
+                    n = [list(x) for x in base]
+                    n[i][1] = s
+                    # Mud is the kindest skill to a short memory, Ice and Swap the harshest.
+                    sign = -1 if s in ("Mud", "None") else (1 if m[1] == "Mud" else 0)
+                    add(sign, f"monster {i + 1} {m[1]} to {s}", n)
+        if m[1] in OVER_TIME and not first_met_here(level, m):
+            for j, other in enumerate(base):
+                if j != i and other[1] == "None":
+                    n = [list(x) for x in base]
+                    n[j][1], n[i][1] = m[1], "None"
+                    add(0, f"{m[1]} moved from monster {i + 1} to {j + 1}", n)
+    return out
 
 
-# ---- aims ----
+# ---- aims and scores ----
 
-def aims(targets, bosses, stages, end):
-    """The clean share each level aims at for memory 0.6."""
+def clean_aims(targets, bosses, end):
     band_of = {}
     for t in targets:
         if t["measure"] == "clean_mean" and abs(t["memory"] - 0.6) < 1e-9:
-            lo, hi = t["low"], t["high"] if t["high"] is not None else min(1.0, t["low"] + 0.08)
+            lo = t["low"]
+            hi = t["high"] if t["high"] is not None else min(1.0, t["low"] + 0.08)
             for lv in range(t["levels"][0], t["levels"][1] + 1):
                 band_of[lv] = (lo, hi)
-    boss_band = next(((t["low"], t["high"]) for t in targets if t["measure"] == "boss_clean"), (0.3, 0.7))
-    gap = next((t["low"] for t in targets if t["measure"] == "boss_gap"), 0.15)
     out = {}
     for lv in range(1, end + 1):
         lo, hi = band_of.get(lv, band_of.get(lv + 1, (0.9, 0.98)))
         mid = (lo + hi) / 2
-        if lv in bosses:
-            out[lv] = max(boss_band[0] + 0.08, min((boss_band[0] + boss_band[1]) / 2, mid - gap - 0.08))
-        elif lv - 1 in bosses:
-            out[lv] = min(0.96, mid + 0.06)
-        else:
-            out[lv] = min(0.96, mid)
+        out[lv] = min(0.95, mid + 0.05) if lv - 1 in bosses else min(0.95, mid)
     return out
 
 
-def per_level_limits(targets):
-    lim = {"clean_level": (0.5, 0.98, 11), "defeats": 2.0, "p95": 6}
+def target(targets, measure, memory):
+    return next((t for t in targets if t["measure"] == measure and abs(t["memory"] - memory) < 1e-9), None)
+
+
+def battle_wins(campaign):
+    """Per level: (players who reached it, the share of their battles won)."""
+    out = {}
+    for p in campaign["players"]:
+        for lv in p["levels"]:
+            n, won, battles = out.get(lv["level"], (0, 0, 0))
+            out[lv["level"]] = (n + 1, won + (1 if lv["won"] else 0), battles + lv["attempts"])
+    return {lv: (n, won / battles) for lv, (n, won, battles) in out.items()}
+
+
+def stalls(campaign):
+    out = {}
+    for p in campaign["players"]:
+        if p["stalled_at"]:
+            out[p["stalled_at"]] = out.get(p["stalled_at"], 0) + 1
+    return out
+
+
+def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits):
+    """(how far the level is from its aims, which way it should move: +1 harder, -1 easier,
+    0 sideways)."""
+    by = {round(c["players"][0]["memory"], 3): c for c in campaigns}
+    row = by[0.6]["rows"].get(lv)
+    if not row or row["reached"] < 10:
+        return 0.0, 0
+    clean = row["clean"]
+    wins = {m: battle_wins(c).get(lv) for m, c in by.items()}
+    stalled = {m: stalls(c).get(lv, 0) for m, c in by.items()}
+    miss, harder, easier = 0.0, 0.0, 0.0
+
+    def too(easy, amount):
+        nonlocal miss, harder, easier
+        if amount > 0:
+            miss += amount
+            if easy:
+                harder += amount
+            else:
+                easier += amount
+
+    if lv in bosses:
+        too(True, clean - BOSS_CLEAN[1])
+        too(False, BOSS_CLEAN[0] - clean)
+        w4 = wins.get(0.4)
+        if lv < reach_level:
+            if w4 and w4[0] >= 10:
+                too(False, 2 * (EARLY_BOSS_FLOOR - w4[1]))
+        else:
+            w5 = wins.get(0.5)
+            if w5 and w5[0] >= 10:
+                too(True, w5[1] - boss_win_aim - BOSS_WIN_TOLERANCE)
+                too(False, boss_win_aim - BOSS_WIN_TOLERANCE - w5[1])
+            if w4 and w4[0] >= 5:
+                too(True, w4[1] - WALL_CEILING)
+            c7 = by.get(0.7, {}).get("rows", {}).get(lv)
+            if c7:
+                too(False, 0.6 - c7["clean"])
+    else:
+        lo, hi = limits["clean_level"]
+        too(True, max(clean - aims[lv] - ORDINARY_TOLERANCE, clean - hi))
+        too(False, max(aims[lv] - ORDINARY_TOLERANCE - clean, lo - clean))
+        w4 = wins.get(0.4)
+        if w4 and w4[0] >= 10:
+            too(False, FORGETFUL_FLOOR - w4[1])
+        for m in (0.4, 0.5, 0.6):
+            too(False, 0.1 * stalled.get(m, 0))
+    too(False, (row["defeats"] - limits["defeats"]) / 4)
+    too(False, (row["p95"] - limits["p95"]) / 10)
+    if miss < SMALL_MISS:
+        return 0.0, 0
+    if harder and easier:
+        return miss, 0
+    return miss, (1 if harder else -1)
+
+
+def limits_of(targets):
+    lim = {"clean_level": (0.5, 0.98), "defeats": 2.0, "p95": 6}
     for t in targets:
         if t["measure"] == "clean_level":
-            lim["clean_level"] = (t["low"], t["high"], t["levels"][0])
+            lim["clean_level"] = (t["low"], t["high"])
         if t["measure"] == "defeats":
             lim["defeats"] = t["high"]
         if t["measure"] == "p95_battles":
             lim["p95"] = t["high"]
     return lim
+
+
+def boss_win_aim(targets, bosses, reach_level):
+    """Memory 0.5's share of battles won on each later boss level that lets the middle of its
+    finishing band through them all, ten battles a level."""
+    band = target(targets, "finished", 0.5)
+    if not band or band["low"] is None or band["high"] is None:
+        return 0.3
+    later = [b for b in bosses if b >= reach_level]
+    through = (band["low"] + band["high"]) / 2
+    stall_each = 1 - through ** (1 / max(1, len(later)))
+    return 1 - stall_each ** (1 / 10)
 
 
 # ---- campaigns ----
@@ -180,97 +316,24 @@ def run_campaign(sim, assets, policy, memory, seed, players, jobs, out):
            "--shop", policy.get("shop", "cards"), "--seed", str(seed), "--jobs", str(jobs), "--json"]
     with open(out, "w") as f:
         subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL, env=env, check=False)
-    players_ = cc.read_campaign(out)
-    return {"path": out, "players": players_, "rows": cc.curve(players_), "label": cc.label(players_)}
+    return load_campaign(out)
 
 
-def stalls(campaign):
-    out = {}
-    for p in campaign["players"]:
-        if p["stalled_at"]:
-            out[p["stalled_at"]] = out.get(p["stalled_at"], 0) + 1
+def load_campaign(path):
+    players = cc.read_campaign(path)
+    return {"path": path, "players": players, "rows": cc.curve(players), "label": cc.label(players)}
+
+
+def misses_of(targets, campaigns, bosses, stages):
+    out = []
+    for t in targets:
+        for c in campaigns:
+            if abs(c["players"][0]["memory"] - t["memory"]) < 1e-9:
+                shown, outside = cc.measure(t, c["players"], c["rows"], bosses, stages)
+                if outside:
+                    out.append(f"{t['measure']} {t['levels'][0]}-{t['levels'][1]} memory {t['memory']:g}: "
+                               f"{shown}; outside: {', '.join(outside)}")
     return out
-
-
-def propose(rows, campaigns, targets, bosses, stages, pools, flips, last_move, tolerance, walls):
-    by_memory = {round(c["players"][0]["memory"], 3): c for c in campaigns}
-    c06 = by_memory[0.6]
-    end = cc.road_end(stages)
-    aim = aims(targets, bosses, stages, end)
-    lim = per_level_limits(targets)
-    moves = {}
-    for lv, r06 in c06["rows"].items():
-        if r06["reached"] < 10:
-            continue
-        clean = r06["clean"]
-        want = 0
-        tol = tolerance * (1 + 0.5 * flips.get(lv, 0))
-        if clean > aim[lv] + tol:
-            want = 1
-        elif clean < aim[lv] - tol:
-            want = -1
-        lo, hi, first = lim["clean_level"]
-        if lv not in bosses and lv >= first:
-            want = 1 if clean > hi else (-1 if clean < lo else want)
-        if r06["defeats"] > lim["defeats"] or r06["p95"] > lim["p95"]:
-            want = -1
-        if want:
-            # Far off the aim: two steps at once.
-            moves[lv] = want * (2 if abs(clean - aim[lv]) > 0.2 else 1)
-    for memory in (0.5, 0.4):
-        c = by_memory.get(memory)
-        if not c:
-            continue
-        for lv, n in stalls(c).items():
-            if lv not in bosses and n >= 1:
-                moves[lv] = min(moves.get(lv, 0), -1)
-                walls.add(lv)
-    # Forgetful players must get through the first stages: the boss levels before the level
-    # they should reach that stall the most of them are eased.
-    c04 = by_memory.get(0.4)
-    reach = next((t for t in targets if t["measure"] == "reached" and abs(t["memory"] - 0.4) < 1e-9), None)
-    if c04 and reach:
-        goal = reach["levels"][0]
-        n = sum(1 for p in c04["players"] if any(lv["level"] >= goal for lv in p["levels"]))
-        if n / len(c04["players"]) < reach["low"]:
-            for lv, k in stalls(c04).items():
-                if lv in bosses and lv < goal and k >= 0.05 * len(c04["players"]):
-                    moves[lv] = min(moves.get(lv, 0), -2 if k >= 0.15 * len(c04["players"]) else -1)
-                    walls.add(lv)
-    c05 = by_memory.get(0.5)
-    if c05:
-        share = cc.finished(c05["players"], stages) / len(c05["players"])
-        band = next((t for t in targets if t["measure"] == "finished" and abs(t["memory"] - 0.5) < 1e-9), None)
-        if band and band["low"] is not None and share < band["low"]:
-            at_boss = {lv: n for lv, n in stalls(c05).items() if lv in bosses}
-            if at_boss:
-                worst = max(at_boss, key=lambda lv: (at_boss[lv], lv))
-                moves[worst] = min(moves.get(worst, 0), -1)
-                walls.add(worst)
-        if band and band["high"] is not None and share > band["high"]:
-            for lv in sorted(bosses)[-2:]:
-                if lv in c06["rows"] and c06["rows"][lv]["clean"] > 0.4:
-                    moves[lv] = max(moves.get(lv, 0), 1)
-    log = []
-    for lv in sorted(moves):
-        r = rows[lv - 1]
-        direction = moves[lv]
-        # A level once eased because it stalled forgetful players is never made harder again.
-        if direction > 0 and lv in walls:
-            continue
-        if last_move.get(lv) and (last_move[lv] > 0) != (direction > 0):
-            flips[lv] = flips.get(lv, 0) + 1
-        last_move[lv] = direction
-        done = []
-        for _ in range(abs(direction)):
-            what = harder(r, pools) if direction > 0 else easier(r, pools)
-            if what:
-                done.append(what)
-        if done:
-            clean = c06["rows"][lv]["clean"]
-            log.append(f"level {lv}: {'harder' if direction > 0 else 'easier'} (clean {100 * clean:.0f} %, aim "
-                       f"{100 * aim[lv]:.0f} %): {'; '.join(done)}")
-    return log
 
 
 def main():
@@ -280,70 +343,88 @@ def main():
     ap.add_argument("--levels", default=os.path.join(HERE, "levels.csv"))
     ap.add_argument("--targets", default=os.path.join(HERE, "curve_targets.csv"))
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--players", type=int, default=60)
-    ap.add_argument("--iterations", type=int, default=12)
+    ap.add_argument("--players", type=int, default=100)
+    ap.add_argument("--rounds", type=int, default=30)
     ap.add_argument("--jobs", type=int, default=6)
-    ap.add_argument("--tolerance", type=float, default=0.07)
     ap.add_argument("--keep", help="folder to keep each round's campaigns in")
-    ap.add_argument("--replay", type=int, default=0, help="rounds to take from the campaigns kept in --keep")
     a = ap.parse_args()
 
     policy, targets = cc.read_targets(a.targets)
     pools = stage_pools(os.path.join(HERE, "stages.csv"))
     rows = read_table(a.levels)
+    reach = target(targets, "reached", 0.4)
+    reach_level = reach["levels"][0] if reach else 0
+    limits = limits_of(targets)
+    draw = random.Random(a.seed)
+    # Per level: every version played -> its score; the best one is where the next change starts.
+    seen = {int(r["level"]): {} for r in rows}
     scratch = tempfile.mkdtemp(prefix="tune_levels-")
     assets = os.path.join(scratch, "assets")
     shutil.copytree(a.assets, assets)
     table = os.path.join(scratch, "levels.csv")
-    flips, last_move, walls = {}, {}, set()
+    folder = a.keep or scratch
+    os.makedirs(folder, exist_ok=True)
     started = time.time()
+    best_rows = [dict(r, monsters=[list(m) for m in r["monsters"]]) for r in rows]
     try:
-        for round_ in range(1, a.iterations + 1):
+        for round_ in range(1, a.rounds + 1):
             write_table(rows, table)
             subprocess.run([sys.executable, os.path.join(HERE, "gen_levels.py"), "--levels", table, "--out", assets],
                            check=True, stdout=subprocess.DEVNULL)
             bosses = cc.boss_levels(assets)
             stages = cc.load_stages(assets)
-            full = round_ % 4 == 0 or round_ == a.iterations
+            end = cc.road_end(stages)
+            aims = clean_aims(targets, bosses, end)
+            win_aim = boss_win_aim(targets, bosses, reach_level)
+            full = round_ % 4 == 0 or round_ == a.rounds
             memories = (0.6, 0.5, 0.4, 0.7) if full else (0.6, 0.5, 0.4)
-            folder = a.keep or scratch
-            os.makedirs(folder, exist_ok=True)
-
-            def kept(m):
-                return os.path.join(folder, f"round{round_}_h{str(m).replace('.', '')}.json")
-
-            if round_ <= a.replay:
-                memories = [m for m in (0.6, 0.5, 0.7, 0.4) if os.path.exists(kept(m))]
-                full = len(memories) == 4
-                campaigns = []
-                for m in memories:
-                    players_ = cc.read_campaign(kept(m))
-                    campaigns.append({"path": kept(m), "players": players_, "rows": cc.curve(players_),
-                                      "label": cc.label(players_)})
-            else:
-                campaigns = [run_campaign(a.sim, assets, policy, m, a.seed, a.players, a.jobs, kept(m))
-                             for m in memories]
-            misses = []
-            for t in targets:
-                for c in campaigns:
-                    if abs(c["players"][0]["memory"] - t["memory"]) < 1e-9:
-                        shown, outside = cc.measure(t, c["players"], c["rows"], bosses, stages)
-                        if outside:
-                            misses.append(f"{t['measure']} {t['levels'][0]}-{t['levels'][1]} memory {t['memory']:g}: "
-                                          f"{shown}; outside: {', '.join(outside)}")
+            campaigns = [run_campaign(a.sim, assets, policy, m, a.seed, a.players if m != 0.7 else max(40, a.players // 2),
+                                      a.jobs, os.path.join(folder, f"round{round_}_h{str(m).replace('.', '')}.json"))
+                         for m in memories]
+            misses = misses_of(targets, campaigns, bosses, stages)
             print(f"round {round_} ({time.time() - started:.0f} s, memories {', '.join(str(m) for m in memories)}): "
                   f"{len(misses)} target(s) missed", flush=True)
             for m in misses:
                 print(f"  missed: {m}")
-            if not misses and full:
-                print("every target holds on the tuning seeds")
-                break
-            log = propose(rows, campaigns, targets, bosses, stages, pools, flips, last_move, a.tolerance, walls)
+            first_boss = min(bosses) if bosses else 1
+            log = []
+            for r in rows:
+                lv = int(r["level"])
+                if lv < first_boss:
+                    continue
+                s, way = score(lv, campaigns, aims, bosses, reach_level, win_aim, limits)
+                versions = seen[lv]
+                versions[key(r["monsters"])] = (s, [list(m) for m in r["monsters"]])
+                if s == 0:
+                    continue
+                best_key = min(versions, key=lambda k: (versions[k][0], k))
+                base = dict(r, monsters=[list(m) for m in versions[best_key][1]])
+                options = [c for c in changes(base, pools[int(r["stage"])]) if key(c[2]) not in versions
+                           and (s >= SMALL_STEP or abs(c[0]) < 2)]
+                ahead = [c for c in options if (c[0] > 0 if way > 0 else c[0] < 0 if way < 0 else c[0] == 0)]
+                sideways = [c for c in options if c[0] == 0]
+                pick = ahead or sideways or options
+                if not pick:
+                    r["monsters"] = base["monsters"]
+                    continue
+                sign, what, monsters = pick[draw.randrange(len(pick))]
+                r["monsters"] = monsters
+                way_text = {1: "harder", -1: "easier", 0: "sideways"}[way]
+                log.append(f"level {lv}: {way_text} (off by {s:.2f}; from its best, {versions[best_key][0]:.2f}): {what}")
             for line in log:
                 print(f"  {line}")
-            write_table(rows, a.levels)
+            # The table written is every level's best version so far.
+            for r, b in zip(rows, best_rows):
+                versions = seen[int(r["level"])]
+                if versions:
+                    best_key = min(versions, key=lambda k: (versions[k][0], k))
+                    b["monsters"] = [list(m) for m in versions[best_key][1]]
+            write_table(best_rows, a.levels)
             sys.stdout.flush()
-        write_table(rows, a.levels)
+            if not misses and full:
+                print("every target holds on the tuning seeds")
+                write_table(rows, a.levels)
+                break
         print(f"wrote {a.levels} after {time.time() - started:.0f} s")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
