@@ -159,6 +159,14 @@ TEST(Campaign, AContinuesExtraTimeOrTurnsIsReportedBesideTheLimit) {
         EXPECT_EQ(r.limitAdded, k.added);
         EXPECT_GT(r.LimitUsed(), 0);
         EXPECT_LE(r.LimitUsed(), r.limit + r.limitAdded);
+        // What was used counts the continue's share too: the timer ran through the whole battle
+        // but the board's first show, and every second card took a turn.
+        if (r.limitKind == "time") {
+            EXPECT_LE(r.LimitUsed(), r.gameSeconds) << r.ToJson().dump();
+            EXPECT_GE(r.LimitUsed(), r.gameSeconds - 10.0) << r.ToJson().dump();
+        } else {
+            EXPECT_EQ(r.LimitUsed(), r.turns) << r.ToJson().dump();
+        }
     }
 }
 
