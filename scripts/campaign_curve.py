@@ -166,7 +166,7 @@ def stage_means(rows, bosses, stages):
 
 
 PERCENT_MEASURES = {"clean_mean", "clean_level", "boss_clean", "boss_gap", "after_boss", "finished", "reached",
-                    "stalls_at_boss"}
+                    "stalls_at_boss", "stall_points"}
 
 
 def measure(t, players, rows, bosses, stages):
@@ -223,6 +223,19 @@ def measure(t, players, rows, bosses, stages):
         v = at_boss / len(stalls)
         others = sorted({s for s in stalls if s not in bosses})
         return f"{pct(v)} ({at_boss} of {len(stalls)})", [] if inside(v, t) else [f"stalls at {others}"]
+    if m == "stall_points":
+        # A level other than a boss level where more than a few players stall is a wall.
+        n = len(players)
+        counts = {}
+        for p in players:
+            if first <= p["stalled_at"] <= last and p["stalled_at"] not in bosses:
+                counts[p["stalled_at"]] = counts.get(p["stalled_at"], 0) + 1
+        if not counts:
+            return "no stalls at other levels", []
+        worst = max(counts, key=lambda lv: (counts[lv], -lv))
+        return (f"at most {pct(counts[worst] / n)} at one ({worst}; {sum(counts.values())} of {n} players at "
+                f"{len(counts)} level{'s' if len(counts) != 1 else ''})",
+                [f"{lv} ({pct(k / n)})" for lv, k in sorted(counts.items()) if not inside(k / n, t)])
     raise SystemExit(f"campaign_curve: unknown measure {m!r} in the target table")
 
 

@@ -3,6 +3,7 @@
 
   scripts/tune_levels.py build/release/src/app/lumora-sim build/release/assets \\
       [--seed 1] [--players 100] [--rounds 30] [--jobs 6] [--levels scripts/levels.csv] [--keep DIR]
+      [--tolerance 0.05] [--early-boss-floor 0.33]
 
 A round writes the table into a scratch copy of the assets, plays the campaigns of the target
 table's policy on the tuning seeds (memory 0.6, 0.5 and 0.4 every round, 0.7 every fourth round
@@ -227,7 +228,8 @@ def stalls(campaign):
     return out
 
 
-def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits):
+def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits, tolerance=ORDINARY_TOLERANCE,
+          early_boss_floor=EARLY_BOSS_FLOOR):
     """(how far the level is from its aims, which way it should move: +1 harder, -1 easier,
     0 sideways)."""
     by = {round(c["players"][0]["memory"], 3): c for c in campaigns}
@@ -254,7 +256,7 @@ def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits):
         w4 = wins.get(0.4)
         if lv < reach_level:
             if w4 and w4[0] >= 10:
-                too(False, 2 * (EARLY_BOSS_FLOOR - w4[1]))
+                too(False, 2 * (early_boss_floor - w4[1]))
         else:
             w5 = wins.get(0.5)
             if w5 and w5[0] >= 10:
@@ -267,8 +269,8 @@ def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits):
                 too(False, 0.6 - c7["clean"])
     else:
         lo, hi = limits["clean_level"]
-        too(True, max(clean - aims[lv] - ORDINARY_TOLERANCE, clean - hi))
-        too(False, max(aims[lv] - ORDINARY_TOLERANCE - clean, lo - clean))
+        too(True, max(clean - aims[lv] - tolerance, clean - hi))
+        too(False, max(aims[lv] - tolerance - clean, lo - clean))
         w4 = wins.get(0.4)
         if w4 and w4[0] >= 10:
             too(False, FORGETFUL_FLOOR - w4[1])
@@ -346,6 +348,10 @@ def main():
     ap.add_argument("--players", type=int, default=100)
     ap.add_argument("--rounds", type=int, default=30)
     ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--tolerance", type=float, default=ORDINARY_TOLERANCE,
+                    help="how far an ordinary level's clean share may be from its aim")
+    ap.add_argument("--early-boss-floor", type=float, default=EARLY_BOSS_FLOOR,
+                    help="memory 0.4's least share of battles won on a boss level before the level it must reach")
     ap.add_argument("--keep", help="folder to keep each round's campaigns in")
     a = ap.parse_args()
 
@@ -392,7 +398,8 @@ def main():
                 lv = int(r["level"])
                 if lv < first_boss:
                     continue
-                s, way = score(lv, campaigns, aims, bosses, reach_level, win_aim, limits)
+                s, way = score(lv, campaigns, aims, bosses, reach_level, win_aim, limits, a.tolerance,
+                               a.early_boss_floor)
                 versions = seen[lv]
                 versions[key(r["monsters"])] = (s, [list(m) for m in r["monsters"]])
                 if s == 0:

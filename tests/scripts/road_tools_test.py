@@ -82,6 +82,11 @@ class CurveMeasures(unittest.TestCase):
             (target("reached", "7", 0.6, 0.95), "90.0 % (9 of 10)", ["90.0 %"]),
             (target("stalls_at_boss", "1-8", 0.6, 1.0), "50.0 % (1 of 2)", ["stalls at [6]"]),
             (target("stalls_at_boss", "7-8", 0.6, 1.0), "100.0 % (1 of 1)", []),
+            (target("stall_points", "1-8", 0.6, None, 0.1), "at most 10.0 % at one (6; 1 of 10 players at 1 level)",
+             []),
+            (target("stall_points", "1-8", 0.6, None, 0.05), "at most 10.0 % at one (6; 1 of 10 players at 1 level)",
+             ["6 (10.0 %)"]),
+            (target("stall_points", "7-8", 0.6, None, 0.0), "no stalls at other levels", []),
         ]
         for t, shown, outside in cases:
             with self.subTest(measure=t["measure"], levels=t["levels"], low=t["low"], high=t["high"]):
