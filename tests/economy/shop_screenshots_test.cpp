@@ -46,7 +46,7 @@ TEST_F(ShopScreenshots, ShopTestStoreAndCardUpgrades) {
     Click("ShopPanel/CloseButton");
     Click("CardUpgradesButton");
     ASSERT_TRUE(engine().Find("CardUpgradesPanel")->activeSelf());
-    Shoot(3, "card_upgrades.png", 200);
+    Shoot(3, "shop_card_upgrades.png", 200);
 }
 
 }  // namespace

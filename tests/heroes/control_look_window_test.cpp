@@ -75,7 +75,7 @@ TEST_F(ControlLookWindow, PurchasedAndUnavailableAreDimmedAndTheOpenTabIsMarked)
     // "Purchased": the outfit on show is bought; both buy buttons stay on screen, dimmed.
     Click("EquipmentShopButton");
     const std::string buy = "CustomizePanel/OutfitShopPanel/BuyOutfitCoin";
-    Shoot(2, "outfit_shop.png");
+    Shoot(2, "outfit_shop_unbought.png");
     ASSERT_TRUE(ButtonAt(buy)->interactable);
     const Rgb liveBody = Body(buy), liveBack = Above(buy);
     Click(buy);
@@ -91,7 +91,7 @@ TEST_F(ControlLookWindow, PurchasedAndUnavailableAreDimmedAndTheOpenTabIsMarked)
     // others pressable and unmarked.
     Click("CustomizePanel/OutfitShopPanel/WeaponsTab");
     Click("CustomizePanel/WeaponShopPanel/ArcherTab");
-    Shoot(2, "weapon_shop.png");
+    Shoot(2, "weapon_shop_open_tab.png");
     const Rgb gold{0xE8, 0xB1, 0x3A};
     for (const char* tab : {"WarriorTab", "ArcherTab", "AxemanTab"}) {
         SCOPED_TRACE(tab);
@@ -122,7 +122,7 @@ TEST_F(ControlLookWindow, PurchasedAndUnavailableAreDimmedAndTheOpenTabIsMarked)
     Click("CustomizeButton");
     Click("HeroStatsPanel/ArcherRow/CustomizeHeroButton");
     const std::string save = "CustomizePanel/CustomizeChildPanel/SaveButton";
-    Shoot(2, "customize.png");
+    Shoot(2, "customize_available.png");
     ASSERT_TRUE(ButtonAt(save)->interactable);
     const Rgb saveBody = Body(save), saveBack = Above(save);
     for (int i = 0; i < 12 && ButtonAt(save)->interactable; ++i) Click("CustomizePanel/CustomizeChildPanel/OutfitNext");

@@ -48,7 +48,8 @@ protected:
     const TempDir& data() const { return data_; }
 
     // Where a screenshot goes: $LUMORA_SCREENSHOT_DIR (docs/screenshots/ holds the reviewed
-    // ones), else the test's own folder.
+    // ones), else the test's own folder. The window tests run side by side under `ctest -j`
+    // into that one folder, so every test keeps its pictures under names no other test uses.
     std::string Keep(const std::string& file) const {
         const char* dir = std::getenv("LUMORA_SCREENSHOT_DIR");
         return (dir ? std::string(dir) : data_.path()) + "/" + file;
