@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +47,15 @@ protected:
     Engine& engine() { return app_->engine(); }
     const std::string& why() const { return why_; }
     const TempDir& data() const { return data_; }
+
+    // Runs frame by frame until `done` holds, at most `maxFrames` frames; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app_->RunFrames(1);
+        }
+        return done();
+    }
 
     // Where a screenshot goes: $LUMORA_SCREENSHOT_DIR (docs/screenshots/ holds the reviewed
     // ones), else the test's own folder. The window tests run side by side under `ctest -j`
