@@ -63,11 +63,17 @@ void ExtendBackdrop(GameObject* canvas) {
     const Image* backdrop = canvas->GetComponent<Image>();
     if (!backdrop) return;
     const Vec2 size = canvas->transform.size;
-    for (const auto& [name, y] : {std::pair{"BackdropAbove", size.y}, std::pair{"BackdropBelow", -size.y}}) {
-        Image* copy = MakeImage(canvas, name, {0, y}, size, backdrop->sprite, backdrop->color);
-        copy->gameObject()->transform.localScale.y = -1.0f;  // mirrored: its edge meets the picture's own
-    }
+    // Above: the picture's own sky, drawn for it. A mirrored copy would show whatever the
+    // picture holds near its top a second time (the moon, the sun, a spire upside down).
+    const float aboveHeight = kTallestCanvasHeight - kCanvasHeight;
+    MakeImage(canvas, "BackdropAbove", {0, (size.y + aboveHeight) * 0.5f}, {size.x, aboveHeight},
+              {SkyAbove(backdrop->sprite.sheet), 0}, backdrop->color);
+    // Below: the picture's foot mirrored (ground, hills, the board's frame), met edge to edge.
+    Image* below = MakeImage(canvas, "BackdropBelow", {0, -size.y}, size, backdrop->sprite, backdrop->color);
+    below->gameObject()->transform.localScale.y = -1.0f;
 }
+
+std::string SkyAbove(const std::string& backdrop) { return backdrop + "Above"; }
 
 void AnchorTop(GameObject* row) { row->AddComponent<ScreenAnchor>(); }
 
