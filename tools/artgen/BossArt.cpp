@@ -428,27 +428,13 @@ constexpr Boss kBosses[] = {
 };
 } // namespace
 
-std::vector<std::string> bossNames() {
-    std::vector<std::string> names;
-    for (const Boss& b : kBosses) names.emplace_back(b.name);
-    return names;
-}
+std::vector<std::string> bossNames() { return namesOf(kBosses); }
 
 void addBossJobs(JobList& jobs) {
     for (const Boss& b : kBosses) {
-        const std::string path = std::string("Monsters/") + b.name;
-        jobs.push_back({path, [path, b](const AssetSink& sink) {
-                            const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], 420, 420, 0.5,
-                                                           kGround, -1, [look, i, b](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, b.fall, W, H, [look, b](cairo_t* c, const Pose& p) {
-                                                                   b.draw(c, look, p);
-                                                               });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
+        const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + b.name, 420, b.fall,
+                         [look, b](cairo_t* c, const Pose& p) { b.draw(c, look, p); });
     }
 }
 

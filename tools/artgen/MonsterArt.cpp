@@ -465,32 +465,29 @@ const std::vector<std::string>& monsterPoseNames() {
     return names;
 }
 
-std::vector<std::string> monsterNames() {
-    std::vector<std::string> names;
-    for (const MonsterDef& m : kMonsters) names.emplace_back(m.name);
-    return names;
-}
+std::vector<std::string> monsterNames() { return namesOf(kMonsters); }
 
 void addMonsterJobs(JobList& jobs) {
     for (const MonsterDef& m : kMonsters) {
-        const std::string path = std::string("Monsters/") + m.name;
-        jobs.push_back({path, [path, m](const AssetSink& sink) {
-                            const Look look{m.kind, Color::hex(m.body), Color::hex(m.belly),
-                                            Color::hex(m.accent), Color::hex(m.eye)};
-                            const int size = 320;
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,
-                                                           0.5, kGround, -1, [look, i](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, fallOf(look.kind), W, H,
-                                                                         [look](cairo_t* c, const Pose& p) { drawMonster(c, look, p); });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
+        const Look look{m.kind, Color::hex(m.body), Color::hex(m.belly), Color::hex(m.accent), Color::hex(m.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + m.name, 320, fallOf(m.kind),
+                         [look](cairo_t* c, const Pose& p) { drawMonster(c, look, p); });
     }
 }
 
 namespace monster {
+void addPosedSheetJob(JobList& jobs, const std::string& path, int size, Fall fall, Body body) {
+    jobs.push_back({path, [path, size, fall, body](const AssetSink& sink) {
+                        std::vector<SpriteSpec> poses;
+                        for (int i = 0; i < 4; ++i)
+                            poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size, 0.5,
+                                                       kGround, -1, [i, fall, body](cairo_t* cr, double W, double H) {
+                                                           drawPosed(cr, i, fall, W, H, body);
+                                                       }});
+                        writeSheet(sink, path, poses);
+                    }});
+}
+
 void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body) {
     const Pose p = poseFor(poseIndex, fall);
     const double unit = std::min(W / 178.0, H / 150.0);
