@@ -56,11 +56,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, 40, -62, 66, -40, 58, -2);
     cairo_curve_to(cr, 20, 5, -20, 5, -58, -2);
     cairo_close_path(cr);
-    setRadial(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
     // Slimelings swimming in the jelly.
     for (Pt b : {Pt{24, -22}, Pt{-30, -18}, Pt{36, -40}}) {
         circle(cr, b.x, b.y, 7);
@@ -75,11 +71,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, -40, -84, -22, -100, 0, -100);
     cairo_curve_to(cr, 22, -100, 40, -84, 36, -58);
     cairo_close_path(cr);
-    setRadial(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
     ellipse(cr, -16, -90, 8, 5);
     setColor(cr, Color{1, 1, 1, 0.55});
     cairo_fill(cr);

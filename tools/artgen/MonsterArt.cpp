@@ -67,6 +67,14 @@ void gradFill(cairo_t* cr, double y0, double y1, const Color& c) {
     fillGradientStroke(cr, y0, y1, c.lighter(0.2), c.darker(0.25), kLine, kLw);
 }
 
+void radialFill(cairo_t* cr, double cx, double cy, double r0, double r1, const Color& inner, const Color& outer) {
+    setRadial(cr, cx, cy, r0, r1, inner, outer);
+    cairo_fill_preserve(cr);
+    setColor(cr, kLine);
+    cairo_set_line_width(cr, kLw);
+    cairo_stroke(cr);
+}
+
 void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r) {
     for (double x : {x1, x2}) {
         switch (p.eyes) {
@@ -157,11 +165,7 @@ void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, 30, -76, 56, -40, 48, -2);
     cairo_curve_to(cr, 20, 4, -20, 4, -48, -2);
     cairo_close_path(cr);
-    setRadial(cr, -12, -50, 6, 70, l.body.lighter(0.35), l.body.darker(0.2));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -12, -50, 6, 70, l.body.lighter(0.35), l.body.darker(0.2));
     for (Pt b : {Pt{18, -24}, Pt{28, -40}, Pt{8, -14}}) {
         circle(cr, b.x, b.y, 4);
         setColor(cr, l.body.lighter(0.45).withAlpha(0.6));

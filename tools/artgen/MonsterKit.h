@@ -49,6 +49,8 @@ std::vector<std::string> namesOf(const Table& table) {
 
 void outlineFill(cairo_t* cr, const Color& c);
 void gradFill(cairo_t* cr, double y0, double y1, const Color& c);
+// The current path shaded from `inner` (radius r0 about cx, cy) to `outer` (radius r1), and outlined.
+void radialFill(cairo_t* cr, double cx, double cy, double r0, double r1, const Color& inner, const Color& outer);
 void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r);
 void mouthArc(cairo_t* cr, double x, double y, double w, double open);
 void horn(cairo_t* cr, double x, double y, double len, double dir, const Color& c);
