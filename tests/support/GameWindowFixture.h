@@ -20,15 +20,16 @@ namespace lumora::test {
 
 class GameWindowFixture : public ::testing::Test {
 protected:
-    // Opens the window and registers the game's scenes; false (with why()) when it cannot.
-    bool Open(Vec2 windowSize = {720, 1280}) {
+    // Opens the window and registers the game's scenes; false (with why()) when it cannot. The
+    // build's assets unless a test gives a folder of its own.
+    bool Open(Vec2 windowSize = {720, 1280}, const std::string& assetsRoot = LUMORA_TEST_ASSETS_DIR) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         GameManager::ResetForTests(data_.path());
         LevelManager::currentStage = 0;
         SdlApp::Options o;
         o.dataDir = data_.path();
-        o.assetsRoot = LUMORA_TEST_ASSETS_DIR;
+        o.assetsRoot = assetsRoot;
         o.windowSize = windowSize;
         o.vsync = false;
         o.renderDriver = "software";
