@@ -24,10 +24,6 @@ using namespace monster;
 const Color kLine = pal::outline;
 constexpr double kLw = 2.6;
 
-struct Look {
-    Color body, belly, accent, eye;
-};
-
 void stroke(cairo_t* cr, double width, const Color& c) {
     setColor(cr, kLine);
     cairo_set_line_width(cr, width + 3);
@@ -39,7 +35,7 @@ void stroke(cairo_t* cr, double width, const Color& c) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSlimeKing(cairo_t* cr, const Colours& l, const Pose& p) {
     // The cape behind, red with an ermine hem.
     polygon(cr, {{-30, -96}, {44, -96}, {62, -2}, {-40, -2}});
     gradFill(cr, -96, -2, l.accent);
@@ -94,7 +90,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     fillStroke(cr, pal::gem, kLine, 2);
 }
 
-void drawGoblinChief(cairo_t* cr, const Look& l, const Pose& p) {
+void drawGoblinChief(cairo_t* cr, const Colours& l, const Pose& p) {
     // The war banner on a pole behind.
     cairo_move_to(cr, 34, 0);
     cairo_line_to(cr, 34, -124);
@@ -157,7 +153,7 @@ void drawGoblinChief(cairo_t* cr, const Look& l, const Pose& p) {
     outlineFill(cr, l.body);
 }
 
-void drawWolfAlpha(cairo_t* cr, const Look& l, const Pose& p) {
+void drawWolfAlpha(cairo_t* cr, const Colours& l, const Pose& p) {
     // Four legs, a long body, a tail swept up behind.
     cairo_move_to(cr, 50, -50);
     cairo_curve_to(cr, 72, -60, 80, -84, 70, -100);
@@ -207,7 +203,7 @@ void drawWolfAlpha(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawGolemTitan(cairo_t* cr, const Look& l, const Pose& p) {
+void drawGolemTitan(cairo_t* cr, const Colours& l, const Pose& p) {
     // Short legs, a huge chest wider at the top, fists down on the ground.
     for (double x : {-14.0, 10.0}) {
         roundRect(cr, x, -26, 18, 26, 4);
@@ -252,7 +248,7 @@ void drawGolemTitan(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawSkeletonLord(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSkeletonLord(cairo_t* cr, const Colours& l, const Pose& p) {
     // The robe, floating over wisps instead of feet.
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, -24 + i * 16, -20);
@@ -310,7 +306,7 @@ void drawSkeletonLord(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawDragonElder(cairo_t* cr, const Look& l, const Pose& p) {
+void drawDragonElder(cairo_t* cr, const Colours& l, const Pose& p) {
     // Great wings spread behind, their finger bones and webs.
     const double beat = p.streaks ? -10 : 0;
     for (double s : {1.0, 0.6}) {
@@ -361,7 +357,7 @@ void drawDragonElder(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawMarshHydra(cairo_t* cr, const Look& l, const Pose& p) {
+void drawMarshHydra(cairo_t* cr, const Colours& l, const Pose& p) {
     // Three necks, the middle one tallest, each with its own head towards the heroes.
     struct Neck {
         double baseX, topX, topY, width;
@@ -402,14 +398,7 @@ void drawMarshHydra(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
 }
 
-struct Boss {
-    const char* name;
-    void (*draw)(cairo_t*, const Look&, const Pose&);
-    Fall fall;
-    std::uint32_t body, belly, accent, eye;
-};
-
-constexpr Boss kBosses[] = {
+constexpr Figure kBosses[] = {
     {"SlimeKing", drawSlimeKing, Fall::Squash, 0x5A7CE0, 0xA8E0FF, 0xB3122E, 0xFFFFFF},
     {"GoblinChief", drawGoblinChief, Fall::Backwards, 0x4E8A2A, 0x8AC050, 0xB3122E, 0xFF6040},
     {"SkeletonLord", drawSkeletonLord, Fall::Slump, 0xE8E0C8, 0xFFFFFF, 0x4A2A6A, 0xB58CFF},
@@ -422,12 +411,6 @@ constexpr Boss kBosses[] = {
 
 std::vector<std::string> bossNames() { return namesOf(kBosses); }
 
-void addBossJobs(JobList& jobs) {
-    for (const Boss& b : kBosses) {
-        const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
-        addPosedSheetJob(jobs, std::string("Monsters/") + b.name, 420, b.fall,
-                         [look, b](cairo_t* c, const Pose& p) { b.draw(c, look, p); });
-    }
-}
+void addBossJobs(JobList& jobs) { addFigureJobs(jobs, kBosses, 420); }
 
 } // namespace lumora::artgen

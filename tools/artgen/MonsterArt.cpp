@@ -480,6 +480,14 @@ void addMonsterJobs(JobList& jobs) {
 }
 
 namespace monster {
+void addFigureJobs(JobList& jobs, std::span<const Figure> figures, int size) {
+    for (const Figure& f : figures) {
+        const Colours look{Color::hex(f.body), Color::hex(f.belly), Color::hex(f.accent), Color::hex(f.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + f.name, size, f.fall,
+                         [look, draw = f.draw](cairo_t* c, const Pose& p) { draw(c, look, p); });
+    }
+}
+
 void addPosedSheetJob(JobList& jobs, const std::string& path, int size, Fall fall, Body body) {
     jobs.push_back({path, [path, size, fall, body](const AssetSink& sink) {
                         std::vector<SpriteSpec> poses;

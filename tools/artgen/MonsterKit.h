@@ -6,7 +6,9 @@
 #include "Assets.h"
 #include "Canvas.h"
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,21 @@ using Body = std::function<void(cairo_t*, const Pose&)>;
 Pose poseFor(int index, Fall fall);
 // One pose of a figure into a W x H sprite: shadow, body, hit flash, death wash, streaks, sparks.
 void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body);
+
+// A figure's colours, as its row in a table gives them.
+struct Colours {
+    Color body, belly, accent, eye;
+};
+// A row of a table of figures drawn each by a function of its own: its sheet's name, how it
+// dies, its colours.
+struct Figure {
+    const char* name;
+    void (*draw)(cairo_t*, const Colours&, const Pose&);
+    Fall fall;
+    std::uint32_t body, belly, accent, eye;
+};
+// The jobs that write the sheets "Monsters/<name>" of `figures`, sprites of `size` x `size`.
+void addFigureJobs(JobList& jobs, std::span<const Figure> figures, int size);
 
 // The job that writes a figure's sheet `path`: its four poses, each a `size` x `size` sprite
 // with its pivot on the feet line.
