@@ -56,11 +56,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, 40, -62, 66, -40, 58, -2);
     cairo_curve_to(cr, 20, 5, -20, 5, -58, -2);
     cairo_close_path(cr);
-    setRadial(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
     // Slimelings swimming in the jelly.
     for (Pt b : {Pt{24, -22}, Pt{-30, -18}, Pt{36, -40}}) {
         circle(cr, b.x, b.y, 7);
@@ -75,11 +71,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, -40, -84, -22, -100, 0, -100);
     cairo_curve_to(cr, 22, -100, 40, -84, 36, -58);
     cairo_close_path(cr);
-    setRadial(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
     ellipse(cr, -16, -90, 8, 5);
     setColor(cr, Color{1, 1, 1, 0.55});
     cairo_fill(cr);
@@ -428,27 +420,13 @@ constexpr Boss kBosses[] = {
 };
 } // namespace
 
-std::vector<std::string> bossNames() {
-    std::vector<std::string> names;
-    for (const Boss& b : kBosses) names.emplace_back(b.name);
-    return names;
-}
+std::vector<std::string> bossNames() { return namesOf(kBosses); }
 
 void addBossJobs(JobList& jobs) {
     for (const Boss& b : kBosses) {
-        const std::string path = std::string("Monsters/") + b.name;
-        jobs.push_back({path, [path, b](const AssetSink& sink) {
-                            const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], 420, 420, 0.5,
-                                                           kGround, -1, [look, i, b](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, b.fall, W, H, [look, b](cairo_t* c, const Pose& p) {
-                                                                   b.draw(c, look, p);
-                                                               });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
+        const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + b.name, 420, b.fall,
+                         [look, b](cairo_t* c, const Pose& p) { b.draw(c, look, p); });
     }
 }
 

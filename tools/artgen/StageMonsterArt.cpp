@@ -359,27 +359,13 @@ constexpr StageMonster kStageMonsters[] = {
 };
 } // namespace
 
-std::vector<std::string> stageMonsterNames() {
-    std::vector<std::string> names;
-    for (const StageMonster& m : kStageMonsters) names.emplace_back(m.name);
-    return names;
-}
+std::vector<std::string> stageMonsterNames() { return namesOf(kStageMonsters); }
 
 void addStageMonsterJobs(JobList& jobs) {
     for (const StageMonster& m : kStageMonsters) {
-        const std::string path = std::string("Monsters/") + m.name;
-        jobs.push_back({path, [path, m](const AssetSink& sink) {
-                            const Look look{Color::hex(m.body), Color::hex(m.belly), Color::hex(m.accent), Color::hex(m.eye)};
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], 320, 320, 0.5,
-                                                           kGround, -1, [look, i, m](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, m.fall, W, H, [look, m](cairo_t* c, const Pose& p) {
-                                                                   m.draw(c, look, p);
-                                                               });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
+        const Look look{Color::hex(m.body), Color::hex(m.belly), Color::hex(m.accent), Color::hex(m.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + m.name, 320, m.fall,
+                         [look, m](cairo_t* c, const Pose& p) { m.draw(c, look, p); });
     }
 }
 
