@@ -63,17 +63,17 @@ void ExtendBackdrop(GameObject* canvas) {
     const Image* backdrop = canvas->GetComponent<Image>();
     if (!backdrop) return;
     const Vec2 size = canvas->transform.size;
-    // Above: the picture's own sky, drawn for it. A mirrored copy would show whatever the
-    // picture holds near its top a second time (the moon, the sun, a spire upside down).
-    const float aboveHeight = kTallestCanvasHeight - kCanvasHeight;
-    MakeImage(canvas, "BackdropAbove", {0, (size.y + aboveHeight) * 0.5f}, {size.x, aboveHeight},
+    // Pictures drawn for it: a mirrored copy would show whatever the picture holds near its
+    // edge a second time (the moon and the sun above, the card board's frame below).
+    const float extra = kTallestCanvasHeight - kCanvasHeight;
+    MakeImage(canvas, "BackdropAbove", {0, (size.y + extra) * 0.5f}, {size.x, extra},
               {SkyAbove(backdrop->sprite.sheet), 0}, backdrop->color);
-    // Below: the picture's foot mirrored (ground, hills, the board's frame), met edge to edge.
-    Image* below = MakeImage(canvas, "BackdropBelow", {0, -size.y}, size, backdrop->sprite, backdrop->color);
-    below->gameObject()->transform.localScale.y = -1.0f;
+    MakeImage(canvas, "BackdropBelow", {0, -(size.y + extra) * 0.5f}, {size.x, extra},
+              {GroundBelow(backdrop->sprite.sheet), 0}, backdrop->color);
 }
 
 std::string SkyAbove(const std::string& backdrop) { return backdrop + "Above"; }
+std::string GroundBelow(const std::string& backdrop) { return backdrop + "Below"; }
 
 void AnchorTop(GameObject* row) { row->AddComponent<ScreenAnchor>(); }
 

@@ -1,6 +1,7 @@
-// The sky drawn above each full-screen picture for a tall screen (Backdrop.h): it meets the
-// picture's top row without a seam, and it holds nothing but sky (no second moon or sun), where
-// the mirrored copy of the picture's top it replaced showed them again.
+// The sky drawn above each full-screen picture for a tall screen and the ground below it
+// (Backdrop.h): they meet the picture's top and bottom rows without a seam, and hold nothing
+// but sky (no second moon or sun) and one colour of ground (no second board frame), where the
+// mirrored copies of the picture's edges they replaced showed those again.
 
 #include "Backdrop.h"
 #include "DecodedPng.h"
@@ -73,7 +74,7 @@ const char* const kBackdrops[] = {"UI/BackgroundMenu", "UI/BackgroundBattle", "U
                                   "Stages/Page_1",     "Stages/Page_2",       "Stages/Page_3",
                                   "Stages/Page_4",     "Stages/Page_5",       "Stages/Page_6"};
 
-TEST_F(SkyAbove, MeetsItsPictureWithoutASeamAndHoldsOnlySky) {
+TEST_F(SkyAbove, SkyAndGroundMeetTheirPictureWithoutASeamAndHoldNothingElse) {
     for (const char* backdrop : kBackdrops) {
         SCOPED_TRACE(backdrop);
         const Decoded art = decode(dir / (std::string(backdrop) + ".png"));
@@ -85,6 +86,16 @@ TEST_F(SkyAbove, MeetsItsPictureWithoutASeamAndHoldsOnlySky) {
         const std::array<int, 3> seamBelow = rowColour(art, 0), seamAbove = rowColour(sky, sky.height - 1);
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(seamAbove[c], seamBelow[c], 2) << "channel " << c;
         EXPECT_LT(brightestBlockOverSky(sky, 0, sky.height), 0.1);
+
+        const Decoded ground = decode(dir / (std::string(backdrop) + "Below.png"));
+        ASSERT_EQ(ground.width, art.width);
+        ASSERT_EQ(ground.height, kGroundBelowHeight);
+        const std::array<int, 3> foot = rowColour(art, art.height - 1);
+        for (int y = 0; y < ground.height; ++y)
+            for (int x = 0; x < ground.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(static_cast<int>((ground.at(x, y) >> (16 - 8 * c)) & 0xFF), foot[c], 2)
+                        << "at " << x << "," << y << " channel " << c;
     }
 }
 

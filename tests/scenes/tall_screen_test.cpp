@@ -35,7 +35,7 @@ float Top(const Rect& r) { return r.y + r.h; }
 class TallScreenTest : public PlaySceneFixture {
 protected:
     const CanvasView& view() { return engine().canvasView(); }
-    // The background, its sky above and its mirrored foot below, as one span from bottom to top.
+    // The background, its sky above and its ground below, as one span from bottom to top.
     void ExpectBackdropCovers(GameObject* canvas) {
         const Image* backdrop = canvas->GetComponent<Image>();
         ASSERT_NE(backdrop, nullptr);
@@ -45,11 +45,9 @@ protected:
         ASSERT_NE(below, nullptr);
         ASSERT_NE(above->GetComponent<Image>(), nullptr);
         ASSERT_NE(below->GetComponent<Image>(), nullptr);
-        // Above, the picture's own sky, upright; below, the picture itself mirrored.
+        // The pictures drawn for it, not mirrored copies of its edges.
         EXPECT_EQ(above->GetComponent<Image>()->sprite.sheet, ui::SkyAbove(backdrop->sprite.sheet));
-        EXPECT_GT(above->transform.localScale.y, 0.0f);
-        EXPECT_EQ(below->GetComponent<Image>()->sprite.sheet, backdrop->sprite.sheet);
-        EXPECT_LT(below->transform.localScale.y, 0.0f);
+        EXPECT_EQ(below->GetComponent<Image>()->sprite.sheet, ui::GroundBelow(backdrop->sprite.sheet));
         // Edge to edge: no gap and no overlap where they meet the picture.
         EXPECT_FLOAT_EQ(above->WorldRect().y, Top(canvas->WorldRect()));
         EXPECT_FLOAT_EQ(Top(below->WorldRect()), canvas->WorldRect().y);
@@ -141,10 +139,10 @@ TEST_F(TallScreenTest, MenuAndLevelSelectFillThePhoneAndComeBackOnTheDesignsShap
     }
 }
 
-// The tallest screen the fit allows shows no more above the design than the sky pictures hold,
-// and every full-screen picture a scene extends (the menu's, the splash's, every stage's battle
-// and level-select page) has its sky above, as wide as itself, among the build's assets.
-TEST_F(TallScreenTest, EveryFullScreenPictureHasASkyAboveItAsTallAsTheTallestScreenShows) {
+// The tallest screen the fit allows shows no more beyond the design than the sky and ground
+// pictures cover, and every full-screen picture a scene extends (the menu's, the splash's, every
+// stage's battle and level-select page) has both, as wide as itself, among the build's assets.
+TEST_F(TallScreenTest, EveryFullScreenPictureHasASkyAboveAndAGroundBelowIt) {
     const ScreenFit tallest = FitScreen({1080, 2560 * 1.5f});
     EXPECT_FLOAT_EQ(Top(tallest.view.visible) - kCanvasHeight / 2, kTallestCanvasHeight - kCanvasHeight);
     std::vector<std::string> backdrops{"UI/BackgroundMenu", "UI/Splash", "UI/BackgroundBattle"};
@@ -158,10 +156,13 @@ TEST_F(TallScreenTest, EveryFullScreenPictureHasASkyAboveItAsTallAsTheTallestScr
         SCOPED_TRACE(backdrop);
         const SpriteSheet* art = engine().resources()->LoadSheet(backdrop);
         const SpriteSheet* sky = engine().resources()->LoadSheet(ui::SkyAbove(backdrop));
+        const SpriteSheet* ground = engine().resources()->LoadSheet(ui::GroundBelow(backdrop));
         ASSERT_NE(art, nullptr);
         ASSERT_NE(sky, nullptr);
+        ASSERT_NE(ground, nullptr);
         EXPECT_EQ(sky->width, art->width);
-        // Drawn at the canvas's scale: as many rows as the canvas units it covers.
+        EXPECT_EQ(ground->width, art->width);
+        // The sky at the picture's own scale: as many rows as the canvas units it covers.
         EXPECT_EQ(sky->height * kCanvasHeight / art->height, kTallestCanvasHeight - kCanvasHeight);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +14,13 @@ namespace lumora::artgen {
 
 namespace {
 
-// The middle value of each channel along the picture's top row: the sky's colour there, a star
-// or two on the row left out.
-Color topRowColour(const Canvas& art) {
+// The middle value of each channel along row `y` of the picture: the sky's or the ground's
+// colour there, a star or a flower on the row left out.
+Color rowColour(const Canvas& art, int y) {
     cairo_surface_flush(art.surface());
-    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(art.surface()));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(art.surface()) +
+                                                             static_cast<std::ptrdiff_t>(y) *
+                                                                 cairo_image_surface_get_stride(art.surface()));
     std::array<std::vector<int>, 3> channels;
     for (int x = 0; x < art.width(); ++x)
         for (int c = 0; c < 3; ++c) channels[c].push_back(static_cast<int>((row[x] >> (16 - 8 * c)) & 0xFF));
@@ -52,8 +55,14 @@ void writeBackdrop(const AssetSink& sink, const std::string& path, int w, int h,
 
     const std::string above = path + "Above";
     Canvas sky(w, kSkyAboveHeight);
-    drawSkyAbove(sky.cr(), topRowColour(art), above, w, kSkyAboveHeight, starsAbove);
+    drawSkyAbove(sky.cr(), rowColour(art, 0), above, w, kSkyAboveHeight, starsAbove);
     sink.writePicture(above, sky, {SpriteRect{leafName(above), 0, 0, w, kSkyAboveHeight, 0.5, 0.5, -1}});
+
+    const std::string below = path + "Below";
+    Canvas ground(w, kGroundBelowHeight);
+    setColor(ground.cr(), rowColour(art, h - 1));
+    cairo_paint(ground.cr());
+    sink.writePicture(below, ground, {SpriteRect{leafName(below), 0, 0, w, kGroundBelowHeight, 0.5, 0.5, -1}});
 }
 
 } // namespace lumora::artgen

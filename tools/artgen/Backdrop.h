@@ -1,8 +1,11 @@
 #pragma once
-// A full-screen background and the sky over it. The game's design is 1080x1920; a taller phone
-// shows up to kSkyAboveHeight more rows above it, where "<path>Above" is drawn: the picture's
-// own top row carried up with stars as thick as its own, and nothing else, so whatever the
-// picture holds near its top (a moon, the sun, a spire) shows once.
+// A full-screen background and what continues it on a taller screen. The game's design is
+// 1080x1920; a taller phone shows up to kSkyAboveHeight more rows, most of them above it, where
+// "<path>Above" is drawn: the picture's own top row carried up with stars as thick as its own,
+// and nothing else, so whatever the picture holds near its top (a moon, the sun) shows once.
+// Under a safe area's foot (a home bar) "<path>Below" is drawn: the picture's bottom row's
+// colour, so the card board's frame does not start again there. It is one colour, so a few
+// rows stretched serve.
 
 #include "Assets.h"
 
@@ -13,9 +16,10 @@ namespace lumora::artgen {
 
 // The tallest screen's canvas (2560 rows) less the design's.
 inline constexpr int kSkyAboveHeight = 640;
+inline constexpr int kGroundBelowHeight = 8;
 
-// Writes `path` (one sprite drawn by `draw`) and `path + "Above"` (w x kSkyAboveHeight) with
-// `starsAbove` stars scattered over it.
+// Writes `path` (one sprite drawn by `draw`), `path + "Above"` (w x kSkyAboveHeight) with
+// `starsAbove` stars scattered over it and `path + "Below"` (w x kGroundBelowHeight).
 void writeBackdrop(const AssetSink& sink, const std::string& path, int w, int h,
                    const std::function<void(cairo_t*, double, double)>& draw, int starsAbove);
 
