@@ -97,9 +97,7 @@ TEST_P(BattleGlance, AFrozenCardSaysWhenItThaws) {
 
 TEST_P(BattleGlance, TheBossBannerAndStageSixGround) {
     if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
-    for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                            "WitherTutorial", "Tutorial"})
-        engine().settings()->SetInt(key, 1);
+    for (const char* key : kTutorialKeys) engine().settings()->SetInt(key, 1);
     OpenLevel(5);
     // Its boss first, as the banner opens with it.
     LevelData boss;

@@ -10,16 +10,9 @@
 #include "platform/io/Settings.h"
 #include "scenes/Scenes.h"
 #include "support/GameWindowFixture.h"
+#include "support/TutorialKeys.h"
 
 namespace lumora::test {
-
-// The tutorial panels that stop a battle the first time (the intro and each special's), then
-// the lesson lines the first battles teach above the figures.
-inline constexpr const char* kTutorialAndLessonKeys[] = {
-    "SwapTutorial",          "IceTutorial",           "MudTutorial",           "PoisonTutorial",
-    "BleedingTutorial",      "WitherTutorial",        "Tutorial",              "TurnCounterTutorial",
-    "ShieldTutorial",        "StatusTutorial",        "RevealPowerUpTutorial", "NextCardPowerUpTutorial",
-    "PotionPowerUpTutorial", "KillPowerUpTutorial",   "WildCardTutorial"};
 
 class BattleWindowFixture : public GameWindowFixture {
 protected:
@@ -32,7 +25,8 @@ protected:
 
     // Every tutorial panel and lesson line counts as already seen on this installation.
     void SeeEveryLesson() {
-        for (const char* key : kTutorialAndLessonKeys) engine().settings()->SetInt(key, 1);
+        for (const char* key : kTutorialKeys) engine().settings()->SetInt(key, 1);
+        for (const char* key : kLessonKeys) engine().settings()->SetInt(key, 1);
     }
 
     // Loads the play scene for `level` as level select leaves it (stage: LevelManager's, as set);
