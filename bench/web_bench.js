@@ -9,12 +9,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { serve, launch, GamePage, sleep } = require('../tests/web/web_page.js');
+const { serve, launch, GamePage, sleep, arg } = require('../tests/web/web_page.js');
 
-function arg(name, fallback) {
-  const i = process.argv.indexOf('--' + name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
 const site = path.resolve(arg('site', 'build/web'));
 const playSeconds = Number(arg('play-seconds', 300));
 const runs = Number(arg('runs', 3));
@@ -73,21 +69,6 @@ async function battleFps(g, seconds) {
   });
 }
 
-async function intoLevel(g, level) {
-  await g.waitScene('scn_menu', 25000);
-  await g.settle();
-  await g.touch('PlayButton');
-  await g.waitScene('scn_select_level', 10000);
-  await g.settle();
-  await g.touch('Level' + level);
-  await g.waitActive('LevelPopup/PlayButton', 5000);
-  await g.settle(20);
-  await g.touch('LevelPopup/PlayButton');
-  await g.waitScene('scn_play', 10000);
-  await g.closeIntro();
-  await g.waitPlaying(10000);
-}
-
 // From a finished battle to the menu as a player would: the result popup's way out, and the
 // house advertisement that may come over it closed.
 async function backToMenu(g) {
@@ -117,7 +98,7 @@ async function memoryAfterPlay(g, seconds) {
     if (!s.win && !s.lose) break;  // the time is up in the middle of a battle
     battles++;
     await backToMenu(g);
-    await intoLevel(g, 1);
+    await g.intoBattle(1);
   }
   const m = await g.page.metrics();
   const wasm = await g.page.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : -1));
@@ -143,11 +124,11 @@ async function main() {
     // The same battle at pixel ratio 1 too: software WebGL pays for every pixel, so the two
     // tell the game's own frame cost from the rasteriser's.
     const flat = await GamePage.open(browser, url, { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-    await intoLevel(flat, 1);
+    await flat.intoBattle(1);
     const fps1 = await battleFps(flat, 30);
     await flat.page.close();
     const g = await GamePage.open(browser, url, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    await intoLevel(g, 1);
+    await g.intoBattle(1);
     const fps = await battleFps(g, 30);
     for (const [ratio, f] of [[1, fps1], [2, fps]])
       console.log('busy battle at pixel ratio ' + ratio + ': ' + f.fps.toFixed(1) + ' fps, 95th percentile frame ' +

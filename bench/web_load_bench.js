@@ -11,12 +11,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { serveSite, launch, GamePage, PHONE } = require('../tests/web/web_page.js');
+const { serveSite, launch, GamePage, PHONE, arg } = require('../tests/web/web_page.js');
 
-function arg(name, fallback) {
-  const i = process.argv.indexOf('--' + name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
 const site = path.resolve(arg('site', 'build/web'));
 const runs = Number(arg('runs', 2));
 const MB = 1e6;

@@ -3,9 +3,10 @@
 
 The page loads OUT/first before the menu shows (lumora.data) and OUT/later in the background
 once the game runs (lumora-later.data). Later holds the pictures the menu and the first stage
-do not show: the battle backgrounds of stages 2 on and the monsters that fight only there (read
-from the level records, so a new level or stage needs no edit here), and the outfits a hero
-does not start in (bought in the shop; the heroes start in the "Rags" ones, data/Characters.cpp).
+do not show: the battle backgrounds of stages 2 on (with the skies drawn above them for a tall
+screen) and the monsters that fight only there (read from the level records, so a new level or
+stage needs no edit here), and the outfits a hero does not start in (bought in the shop; the
+heroes start in the "Rags" ones, data/Characters.cpp).
 Every sidecar (.json) stays in first: the game knows every picture's size from the start, and a
 picture whose file is not there yet is drawn once it arrives.
 
@@ -30,7 +31,8 @@ def later_files(root):
     for stage in stages:
         n = stage["stage"]
         if n >= 2:
-            out.add(stage["battleBackground"] + ".png")
+            # The picture and the sky drawn above it on a tall screen.
+            out.update(stage["battleBackground"] + part for part in (".png", "Above.png"))
         for record in glob.glob(os.path.join(root, "Levels", "Stage_%d" % n, "Level_*.json")):
             with open(record, encoding="utf-8") as f:
                 level = json.load(f)

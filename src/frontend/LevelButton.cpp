@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,20 @@ void Show(const Ref<GameObject>& object, bool shown) {
 
 void SetSprite(const Ref<Image>& image, const Sprite& sprite) {
     if (Image* i = image.get()) i->sprite = sprite;
+}
+
+// The words of `text` on lines of at most `width` characters (a longer word has a line of its own).
+std::string BreakLines(const std::string& text, size_t width) {
+    std::string out, line, word;
+    std::istringstream words(text);
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line;
 }
 
 bool HasProgressRecord(int level) {
@@ -76,13 +91,25 @@ void LevelButton::LoadLevelRecord() {
 
 void LevelButton::ShowRefusal() {
     if constexpr (!kShowsContentProblems) return;
-    // For whoever is making levels: the reason on the button itself, not only in the log.
-    GameObject* note = gameObject()->CreateChild("Refused");
-    note->transform.size = {200, 200};
-    Text* t = note->AddComponent<Text>();
-    t->text = refusal_;
-    t->fontSize = 24.0f;
+    // For whoever is making levels: the reason over the locked button itself, not only in the
+    // log. A child of the button would be dimmed with it (too faint to read); as its sibling,
+    // made after every button of the page, it draws over them at full strength, the level's
+    // number left showing above it.
+    GameObject* self = gameObject();
+    GameObject* note = engine().CreateObject(self->name + "Refused", self->parent());
+    note->transform.localPosition = self->transform.localPosition;
+    note->transform.localPosition.y -= 52.0f;  // over the lock, below the number
+    note->transform.size = {210, 106};
+    note->AddComponent<Image>()->color = Color::Hex(0x221C33, 0.92f);
+    GameObject* words = note->CreateChild("Reason");
+    words->transform.size = {200, 100};
+    Text* t = words->AddComponent<Text>();
+    t->text = BreakLines(refusal_, 14);
+    t->fontSize = 30.0f;
+    t->font = FontFace::Text;
+    t->outline = true;
     t->color = Color::Hex(0xFF5A5A);
+    refusalNote_ = note;
 }
 
 void LevelButton::ShowLocked() {

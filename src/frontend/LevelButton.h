@@ -55,6 +55,8 @@ public:
     bool HasLevelRecord() const { return levelDataHolder.has_value(); }
     // Why the level cannot be played (empty when it can).
     const std::string& refusal() const { return refusal_; }
+    // The reason drawn over the locked button in a developer build (null without one).
+    GameObject* refusalNote() const { return refusalNote_.get(); }
 
     // A developer build shows on a locked button why its level record was refused.
 #ifdef NDEBUG
@@ -74,6 +76,7 @@ private:
     int level = 0;
     std::optional<LevelData> levelDataHolder;
     std::string refusal_;
+    Ref<GameObject> refusalNote_;
     std::optional<LevelSaveData> levelData;
 };
 

@@ -63,11 +63,17 @@ void ExtendBackdrop(GameObject* canvas) {
     const Image* backdrop = canvas->GetComponent<Image>();
     if (!backdrop) return;
     const Vec2 size = canvas->transform.size;
-    for (const auto& [name, y] : {std::pair{"BackdropAbove", size.y}, std::pair{"BackdropBelow", -size.y}}) {
-        Image* copy = MakeImage(canvas, name, {0, y}, size, backdrop->sprite, backdrop->color);
-        copy->gameObject()->transform.localScale.y = -1.0f;  // mirrored: its edge meets the picture's own
-    }
+    // Pictures drawn for it: a mirrored copy would show whatever the picture holds near its
+    // edge a second time (the moon and the sun above, the card board's frame below).
+    const float extra = kTallestCanvasHeight - kCanvasHeight;
+    MakeImage(canvas, "BackdropAbove", {0, (size.y + extra) * 0.5f}, {size.x, extra},
+              {SkyAbove(backdrop->sprite.sheet), 0}, backdrop->color);
+    MakeImage(canvas, "BackdropBelow", {0, -(size.y + extra) * 0.5f}, {size.x, extra},
+              {GroundBelow(backdrop->sprite.sheet), 0}, backdrop->color);
 }
+
+std::string SkyAbove(const std::string& backdrop) { return backdrop + "Above"; }
+std::string GroundBelow(const std::string& backdrop) { return backdrop + "Below"; }
 
 void AnchorTop(GameObject* row) { row->AddComponent<ScreenAnchor>(); }
 

@@ -25,10 +25,15 @@ Slider* MakeSlider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
 GameObject* MakePopup(GameObject* parent, const std::string& name, Vec2 panelSize, const std::string& title);
 
 // For a screen taller than the design (platform/ui/ScreenFit.h): the background picture of
-// `canvas` (its own Image) continued above and below it by mirrored copies, so the screen shows
-// the scene's land wherever it reaches. Call before the canvas gets other children, so the
-// copies draw under them.
+// `canvas` (its own Image) continued above it by its sky (SkyAbove) and below it, under a safe
+// area's foot, by its ground (GroundBelow): pictures the art generator draws for every
+// full-screen picture, each as tall as the tallest screen shows beyond the design. So the
+// screen shows the scene's land wherever it reaches and what the picture holds near an edge
+// only once. Call before the canvas gets other children, so these draw under them.
 void ExtendBackdrop(GameObject* canvas);
+// The pictures drawn above and below the full-screen picture `backdrop` on a tall screen.
+std::string SkyAbove(const std::string& backdrop);
+std::string GroundBelow(const std::string& backdrop);
 // A top row that rises with a taller screen's safe top (ScreenAnchor).
 void AnchorTop(GameObject* row);
 

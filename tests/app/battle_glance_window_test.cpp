@@ -6,8 +6,6 @@
 #if LUMORA_HAVE_SDL
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 
 #include "battle/Card.h"
@@ -16,52 +14,26 @@
 #include "combat/Character.h"
 #include "combat/HpLoseEffect.h"
 #include "data/GameManager.h"
+#include "frontend/LevelManager.h"
 #include "platform/io/Settings.h"
 #include "platform/services/Services.h"
 #include "scenes/Scenes.h"
-#include "support/GameWindowFixture.h"
+#include "support/BattleWindowFixture.h"
+#include "support/TriedSizes.h"
 
 namespace lumora::test {
 namespace {
 
-struct ShotSize {
-    const char* tag;
-    Vec2 size;
-};
-// Names the case by its tag: the test list must not change from one build to the next.
-void PrintTo(const ShotSize& w, std::ostream* os) { *os << w.tag; }
-
-class BattleGlance : public GameWindowFixture, public ::testing::WithParamInterface<ShotSize> {
+class BattleGlance : public BattleWindowFixture, public TriedSizes {
 protected:
-    std::string File(const std::string& name) const { return name + "_" + GetParam().tag + ".png"; }
-    GameplayControl& gc() { return *GameplayControl::instance.get(); }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            app().RunFrames(1);
-        }
-        return done();
-    }
     // A level as its popup's play button opens it, played up to its first turn; with `seen` every
     // tutorial and first-time line counts as seen.
     void Play(int level, bool seen = true, int stage = 0) {
-        if (seen)
-            for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                                    "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial",
-                                    "StatusTutorial", "RevealPowerUpTutorial", "NextCardPowerUpTutorial",
-                                    "PotionPowerUpTutorial", "KillPowerUpTutorial", "WildCardTutorial"})
-                engine().settings()->SetInt(key, 1);
-        GameManager::currentLevel = level;
+        if (seen) SeeEveryLesson();
         LevelManager::currentStage = stage;
-        GameManager::gameState = GameState::SELECT_LEVEL;
-        engine().LoadSceneNow(Scenes::kPlay);
+        OpenLevel(level);
         ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 600));
-        ASSERT_TRUE(RunUntil([&] {
-            for (const auto& c : gc().listCardActive)
-                if (c && (c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())) return false;
-            return true;
-        }, 400));
+        ASSERT_TRUE(RunUntil([&] { return AllCardsDownAndStill(); }, 400));
     }
     Card* First(CardType kind) {
         for (const auto& r : gc().listCardActive)
@@ -71,7 +43,7 @@ protected:
 };
 
 TEST_P(BattleGlance, TheDefeatedPopupWhileTheSwapPlays) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     Play(2);
     gc().SkillChangePos();
     app().RunFrames(8);
@@ -81,7 +53,7 @@ TEST_P(BattleGlance, TheDefeatedPopupWhileTheSwapPlays) {
 }
 
 TEST_P(BattleGlance, ALessonLineInTheFirstBattle) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     engine().settings()->SetInt("Tutorial", 1);  // the intro panel read
     GameManager::gameSaveData = GameSaveData{};
     Play(1, false);
@@ -98,7 +70,7 @@ TEST_P(BattleGlance, ALessonLineInTheFirstBattle) {
 }
 
 TEST_P(BattleGlance, ADamageNumberRisesOverTheBar) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     Play(2);
     Card* a = First(CardType::WARRIOR1);
     ASSERT_NE(a, nullptr);
@@ -112,7 +84,7 @@ TEST_P(BattleGlance, ADamageNumberRisesOverTheBar) {
 }
 
 TEST_P(BattleGlance, AFrozenCardSaysWhenItThaws) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     Play(2);
     Card* c = First(CardType::ARCHER2);
     ASSERT_NE(c, nullptr);
@@ -124,13 +96,9 @@ TEST_P(BattleGlance, AFrozenCardSaysWhenItThaws) {
 }
 
 TEST_P(BattleGlance, TheBossBannerAndStageSixGround) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
-    for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                            "WitherTutorial", "Tutorial"})
-        engine().settings()->SetInt(key, 1);
-    GameManager::currentLevel = 5;
-    GameManager::gameState = GameState::SELECT_LEVEL;
-    engine().LoadSceneNow(Scenes::kPlay);
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
+    for (const char* key : kTutorialKeys) engine().settings()->SetInt(key, 1);
+    OpenLevel(5);
     // Its boss first, as the banner opens with it.
     LevelData boss;
     boss.level = 5;
@@ -145,7 +113,7 @@ TEST_P(BattleGlance, TheBossBannerAndStageSixGround) {
 }
 
 TEST_P(BattleGlance, TheMenuAnswersShareAndADimmedUpgrade) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     GameManager::gameState = GameState::MENU;
     engine().LoadSceneNow(Scenes::kMenu);
     app().RunFrames(30);
@@ -159,9 +127,7 @@ TEST_P(BattleGlance, TheMenuAnswersShareAndADimmedUpgrade) {
     Shoot(2, File("upgrade_answer"), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleGlance,
-                         ::testing::Values(ShotSize{"409x728", {409, 728}}, ShotSize{"390x844", {390, 844}}),
-                         [](const ::testing::TestParamInfo<ShotSize>& i) { return std::string("w") + i.param.tag; });
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleGlance, TriedSizes::All(), TriedSizes::Name);
 
 }  // namespace
 }  // namespace lumora::test

@@ -21,36 +21,20 @@
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
 #include "platform/io/Settings.h"
-#include "support/GameWindowFixture.h"
+#include "support/BattleWindowFixture.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
 namespace lumora::test {
 namespace {
 
-class BattleWindow : public GameWindowFixture {
+class BattleWindow : public BattleWindowFixture {
 protected:
-    GameplayControl& gc() {
-        GameplayControl* c = GameplayControl::instance.get();
-        if (!c) ADD_FAILURE() << "no GameplayControl";
-        return *c;
-    }
-
     // Level 1 as its level popup opens it; runs its first frames.
     void OpenLevel1() {
-        GameManager::currentLevel = 1;
-        GameManager::gameState = GameState::SELECT_LEVEL;
-        engine().LoadSceneNow(Scenes::kPlay);
+        OpenLevel(1);
         GameManager::SaveLevelCoins(1, 100, 1);
         app().RunFrames(2);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            app().RunFrames(1);
-        }
-        return done();
     }
 
     // A mouse click at the centre of the object's rectangle, then `frames` frames.

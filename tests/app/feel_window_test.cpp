@@ -18,40 +18,20 @@
 #include "data/GameManager.h"
 #include "platform/io/Settings.h"
 #include "scenes/Scenes.h"
-#include "support/GameWindowFixture.h"
+#include "support/BattleWindowFixture.h"
 
 namespace lumora::test {
 namespace {
 
-class FeelWindow : public GameWindowFixture {
+class FeelWindow : public BattleWindowFixture {
 protected:
-    GameplayControl& gc() { return *GameplayControl::instance.get(); }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            app().RunFrames(1);
-        }
-        return done();
-    }
-
     // A level opened as its popup's play button does, tutorials seen, played up to the board.
     void Play(int level) {
-        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                                "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
-                                "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
-                                "KillPowerUpTutorial"})
-            engine().settings()->SetInt(key, 1);
-        GameManager::currentLevel = level;
-        GameManager::gameState = GameState::SELECT_LEVEL;
-        engine().LoadSceneNow(Scenes::kPlay);
+        SeeEveryLesson();
+        OpenLevel(level);
         GameManager::SaveLevelCoins(level, 100, 1);
         ASSERT_TRUE(RunUntil([] { return GameManager::gameState == GameState::PLAYING; }, 400));
-        ASSERT_TRUE(RunUntil([&] {
-            for (const auto& c : gc().listCardActive)
-                if (c && (c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())) return false;
-            return true;
-        }, 400));
+        ASSERT_TRUE(RunUntil([&] { return AllCardsDownAndStill(); }, 400));
     }
 
     void ClickCard(Card* c, int frames = 1) { ClickObject(c->gameObject(), "card", frames); }
@@ -127,9 +107,7 @@ TEST_F(FeelWindow, MissShakeTimerAndLoseReason) {
 TEST_F(FeelWindow, FirstBattlePointer) {
     if (!Open({540, 960})) GTEST_SKIP() << "no window: " << why();
     engine().settings()->SetInt("Tutorial", 1);
-    GameManager::currentLevel = 1;
-    GameManager::gameState = GameState::SELECT_LEVEL;
-    engine().LoadSceneNow(Scenes::kPlay);
+    OpenLevel(1);
     GameManager::SaveLevelCoins(1, 100, 1);
     FirstBattleTeacher* teacher = engine().Find("FirstBattleTeacher")->GetComponent<FirstBattleTeacher>();
     ASSERT_TRUE(RunUntil([&] { return teacher->pointed() != nullptr; }, 600));

@@ -5,50 +5,25 @@
 #if LUMORA_HAVE_SDL
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 
 #include "battle/GameplayControl.h"
 #include "data/GameManager.h"
 #include "frontend/LevelManager.h"
-#include "platform/io/Settings.h"
 #include "scenes/Scenes.h"
-#include "support/GameWindowFixture.h"
+#include "support/BattleWindowFixture.h"
+#include "support/TriedSizes.h"
 
 namespace lumora::test {
 namespace {
 
-struct WindowSize {
-    const char* tag;
-    Vec2 size;
-};
-// Names the case by its tag: the test list must not change from one build to the next.
-void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.tag; }
-
-class GlanceWindow : public GameWindowFixture, public ::testing::WithParamInterface<WindowSize> {
+class GlanceWindow : public BattleWindowFixture, public TriedSizes {
 protected:
-    std::string File(const std::string& name) const { return name + "_" + GetParam().tag + ".png"; }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            app().RunFrames(1);
-        }
-        return done();
-    }
-
     // A level as its popup's play button opens it, every first-time line already seen; the deal
     // is still being shown face up when this returns.
     void Enter(int level) {
-        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                                "WitherTutorial", "Tutorial", "TurnCounterTutorial", "ShieldTutorial", "StatusTutorial",
-                                "RevealPowerUpTutorial", "NextCardPowerUpTutorial", "PotionPowerUpTutorial",
-                                "KillPowerUpTutorial"})
-            engine().settings()->SetInt(key, 1);
-        GameManager::currentLevel = level;
-        GameManager::gameState = GameState::SELECT_LEVEL;
-        engine().LoadSceneNow(Scenes::kPlay);
+        SeeEveryLesson();
+        OpenLevel(level);
     }
     void Play(int level) {
         Enter(level);
@@ -63,7 +38,7 @@ protected:
 };
 
 TEST_P(GlanceWindow, SettingsAndThePausePanelShareTheirVolumeRows) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     GameManager::gameSaveData.musicVolume = 0.6f;
     GameManager::gameSaveData.soundEffectVolume = 0.85f;
     GameManager::SaveGameData();
@@ -79,7 +54,7 @@ TEST_P(GlanceWindow, SettingsAndThePausePanelShareTheirVolumeRows) {
 }
 
 TEST_P(GlanceWindow, AWeaponJustBoughtIsOfferedAtOnceAndTheShopMarksItsOpenTab) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     GameManager::gameSaveData.gem = 40;
     GameManager::SaveGameData();
     Menu();
@@ -97,21 +72,21 @@ TEST_P(GlanceWindow, AWeaponJustBoughtIsOfferedAtOnceAndTheShopMarksItsOpenTab) 
 }
 
 TEST_P(GlanceWindow, CardUpgrades) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     Menu();
     Click("CardUpgradesButton");
     Shoot(3, File("card_upgrades"), 200);
 }
 
 TEST_P(GlanceWindow, TheBoardWhileTheDealIsShownFaceUp) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     Enter(2);
     Shoot(110, File("board"), 300);
 }
 
 // Two stages' bosses, each a figure of its own, and the first moments of a boss's fall.
 TEST_P(GlanceWindow, BossesOfTwoStagesAndABossFalling) {
-    if (!Open(GetParam().size)) GTEST_SKIP() << "no window: " << why();
+    if (!Open(Size())) GTEST_SKIP() << "no window: " << why();
     struct Boss {
         int level, stage;
         const char* file;
@@ -121,21 +96,18 @@ TEST_P(GlanceWindow, BossesOfTwoStagesAndABossFalling) {
         GameManager::gameSaveData.maxLevel = b.level;
         LevelManager::currentStage = b.stage - 1;
         Play(b.level);
-        GameplayControl& gc = *GameplayControl::instance.get();
         // Through the monsters before the boss, each death sequence run out.
-        while (gc.round + 1 < static_cast<int>(gc.levelData->enemies.size())) {
-            gc.SetMonsterHp(0);
+        while (gc().round + 1 < static_cast<int>(gc().levelData->enemies.size())) {
+            gc().SetMonsterHp(0);
             app().RunFrames(170);
         }
         Shoot(240, File(b.file), 300);  // after the boss banner
     }
-    GameplayControl::instance->SetMonsterHp(0);
+    gc().SetMonsterHp(0);
     Shoot(14, File("boss_falling"), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow,
-                         ::testing::Values(WindowSize{"409x728", {409, 728}}, WindowSize{"390x844", {390, 844}}),
-                         [](const ::testing::TestParamInfo<WindowSize>& i) { return std::string("w") + i.param.tag; });
+INSTANTIATE_TEST_SUITE_P(Sizes, GlanceWindow, TriedSizes::All(), TriedSizes::Name);
 
 }  // namespace
 }  // namespace lumora::test

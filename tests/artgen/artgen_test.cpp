@@ -2,6 +2,7 @@
 // the sprites, in the order, that the game's figures and loaders expect.
 
 #include "Assets.h"
+#include "DecodedPng.h"
 #include "CatalogNames.h"
 #include "Families.h"
 #include "Generator.h"
@@ -23,6 +24,8 @@
 
 namespace fs = std::filesystem;
 using namespace lumora::artgen;
+using lumora::artgen::test::decode;
+using lumora::artgen::test::Decoded;
 
 namespace {
 
@@ -135,26 +138,6 @@ TEST_F(GeneratedTree, MonstersHaveFourPosesAndBossesAreLarger) {
     const nlohmann::json marsh = sidecar("Monsters/SlimeKing_Stage4");
     EXPECT_EQ(spriteNames(marsh), poses);
     EXPECT_EQ(marsh["sprites"][0]["h"], sidecar("Monsters/SlimeKing")["sprites"][0]["h"]);
-}
-
-struct Decoded {
-    int width = 0, height = 0, stride = 0;
-    std::vector<std::uint32_t> pixels; // premultiplied ARGB
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * (stride / 4) + x]; }
-};
-
-Decoded decode(const fs::path& png) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    Decoded d;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        d.width = cairo_image_surface_get_width(s);
-        d.height = cairo_image_surface_get_height(s);
-        d.stride = cairo_image_surface_get_stride(s);
-        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
-        d.pixels.assign(data, data + static_cast<std::size_t>(d.stride / 4) * d.height);
-    }
-    cairo_surface_destroy(s);
-    return d;
 }
 
 // Every picture: the PNG has the sidecar's size, every sprite lies inside it

@@ -12,11 +12,9 @@
 #include "data/GameDefine.h"
 #include "platform/io/Settings.h"
 #include "support/PlaySceneFixture.h"
+#include "support/TutorialKeys.h"
 
 namespace lumora::test {
-
-inline constexpr const char* kTutorialKeys[] = {"SwapTutorial",     "IceTutorial",      "MudTutorial", "PoisonTutorial",
-                                                "BleedingTutorial", "WitherTutorial", "Tutorial"};
 
 class BoardFixture : public PlaySceneFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/io/Settings.h"
 #include "support/PlaySceneFixture.h"
+#include "support/TutorialKeys.h"
 
 namespace lumora::test {
 
@@ -27,9 +28,7 @@ inline int32_t SeedWhere(const std::function<bool(Random&)>& pred, int32_t from 
 class PlayReadyFixture : public PlaySceneFixture {
 protected:
     void MarkTutorialsSeen() {
-        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                                "WitherTutorial", "Tutorial"})
-            engine().settings()->SetInt(key, 1);
+        for (const char* key : kTutorialKeys) engine().settings()->SetInt(key, 1);
     }
 
     // Level start without tutorials.

@@ -63,10 +63,16 @@ TEST_F(UnplayableLevelTest, ItsButtonIsLockedAndADeveloperBuildSaysWhyOnIt) {
     EXPECT_FALSE(lb->HasLevelRecord());
     EXPECT_FALSE(button->GetComponent<Button>()->interactable);
     EXPECT_EQ(lb->refusal(), "monster 'Nope' does not exist");
-    GameObject* note = button->Find("Refused");
+    GameObject* note = lb->refusalNote();
     if (LevelButton::kShowsContentProblems) {
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->GetComponent<Text>()->text, "monster 'Nope' does not exist");
+        // Over the button as its sibling, not inside it: a child would be dimmed with the
+        // locked button.
+        EXPECT_EQ(note->parent(), button->parent());
+        EXPECT_EQ(note->transform.localPosition.x, button->transform.localPosition.x);
+        GameObject* reason = note->FindChild("Reason");
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(reason->GetComponent<Text>()->text, "monster 'Nope'\ndoes not exist");
     } else {
         EXPECT_EQ(note, nullptr);
     }

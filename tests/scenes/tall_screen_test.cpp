@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "battle/GameplayControl.h"
+#include "data/StageData.h"
+#include "platform/io/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScreenFit.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
 #include "support/PlaySceneFixture.h"
 
 namespace lumora::test {
@@ -32,19 +35,24 @@ float Top(const Rect& r) { return r.y + r.h; }
 class TallScreenTest : public PlaySceneFixture {
 protected:
     const CanvasView& view() { return engine().canvasView(); }
-    // The rectangle of the background and its mirrored copies, as one span from bottom to top.
+    // The background, its sky above and its ground below, as one span from bottom to top.
     void ExpectBackdropCovers(GameObject* canvas) {
-        float bottom = canvas->WorldRect().y, top = Top(canvas->WorldRect());
-        for (const char* copy : {"BackdropAbove", "BackdropBelow"}) {
-            GameObject* o = canvas->FindChild(copy);
-            ASSERT_NE(o, nullptr) << copy;
-            ASSERT_NE(o->GetComponent<Image>(), nullptr);
-            EXPECT_EQ(o->GetComponent<Image>()->sprite.sheet, canvas->GetComponent<Image>()->sprite.sheet);
-            bottom = std::min(bottom, o->WorldRect().y);
-            top = std::max(top, Top(o->WorldRect()));
-        }
-        EXPECT_LE(bottom, view().visible.y) << canvas->name;
-        EXPECT_GE(top, Top(view().visible)) << canvas->name;
+        const Image* backdrop = canvas->GetComponent<Image>();
+        ASSERT_NE(backdrop, nullptr);
+        GameObject* above = canvas->FindChild("BackdropAbove");
+        GameObject* below = canvas->FindChild("BackdropBelow");
+        ASSERT_NE(above, nullptr);
+        ASSERT_NE(below, nullptr);
+        ASSERT_NE(above->GetComponent<Image>(), nullptr);
+        ASSERT_NE(below->GetComponent<Image>(), nullptr);
+        // The pictures drawn for it, not mirrored copies of its edges.
+        EXPECT_EQ(above->GetComponent<Image>()->sprite.sheet, ui::SkyAbove(backdrop->sprite.sheet));
+        EXPECT_EQ(below->GetComponent<Image>()->sprite.sheet, ui::GroundBelow(backdrop->sprite.sheet));
+        // Edge to edge: no gap and no overlap where they meet the picture.
+        EXPECT_FLOAT_EQ(above->WorldRect().y, Top(canvas->WorldRect()));
+        EXPECT_FLOAT_EQ(Top(below->WorldRect()), canvas->WorldRect().y);
+        EXPECT_LE(below->WorldRect().y, view().visible.y) << canvas->name;
+        EXPECT_GE(Top(above->WorldRect()), Top(view().visible)) << canvas->name;
         EXPECT_LE(canvas->WorldRect().x, view().visible.x);
         EXPECT_GE(canvas->WorldRect().x + canvas->WorldRect().w, view().visible.x + view().visible.w);
     }
@@ -128,6 +136,34 @@ TEST_F(TallScreenTest, MenuAndLevelSelectFillThePhoneAndComeBackOnTheDesignsShap
         RunFrames(1);
         for (size_t i = 0; i < s.topRows.size(); ++i)
             EXPECT_FLOAT_EQ(canvas->FindChild(s.topRows[i])->transform.localPosition.y, tall[i] - raise) << s.topRows[i];
+    }
+}
+
+// The tallest screen the fit allows shows no more beyond the design than the sky and ground
+// pictures cover, and every full-screen picture a scene extends (the menu's, the splash's, every
+// stage's battle and level-select page) has both, as wide as itself, among the build's assets.
+TEST_F(TallScreenTest, EveryFullScreenPictureHasASkyAboveAndAGroundBelowIt) {
+    const ScreenFit tallest = FitScreen({1080, 2560 * 1.5f});
+    EXPECT_FLOAT_EQ(Top(tallest.view.visible) - kCanvasHeight / 2, kTallestCanvasHeight - kCanvasHeight);
+    std::vector<std::string> backdrops{"UI/BackgroundMenu", "UI/Splash", "UI/BackgroundBattle"};
+    const std::vector<StageData> stages = StageData::LoadAll(*engine().resources());
+    ASSERT_FALSE(stages.empty());
+    for (const StageData& stage : stages) {
+        backdrops.push_back(stage.battleBackground);
+        backdrops.push_back(stage.pageArt);
+    }
+    for (const std::string& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop);
+        const SpriteSheet* art = engine().resources()->LoadSheet(backdrop);
+        const SpriteSheet* sky = engine().resources()->LoadSheet(ui::SkyAbove(backdrop));
+        const SpriteSheet* ground = engine().resources()->LoadSheet(ui::GroundBelow(backdrop));
+        ASSERT_NE(art, nullptr);
+        ASSERT_NE(sky, nullptr);
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(sky->width, art->width);
+        EXPECT_EQ(ground->width, art->width);
+        // The sky at the picture's own scale: as many rows as the canvas units it covers.
+        EXPECT_EQ(sky->height * kCanvasHeight / art->height, kTallestCanvasHeight - kCanvasHeight);
     }
 }
 

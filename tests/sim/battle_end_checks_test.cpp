@@ -11,6 +11,7 @@
 #include "platform/io/Settings.h"
 #include "sim/InvariantChecker.h"
 #include "support/PlaySceneFixture.h"
+#include "support/TutorialKeys.h"
 
 namespace lumora::sim {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 class BattleEndChecksTest : public lumora::test::PlaySceneFixture {
 protected:
     void SetUp() override {
-        for (const char* key : {"SwapTutorial", "IceTutorial", "MudTutorial", "PoisonTutorial", "BleedingTutorial",
-                                "WitherTutorial", "Tutorial"})
-            engine().settings()->SetInt(key, 1);
+        for (const char* key : lumora::test::kTutorialKeys) engine().settings()->SetInt(key, 1);
         ASSERT_TRUE(StartLevel(3));
         RunSeconds(2.0);  // the first showing is over
     }

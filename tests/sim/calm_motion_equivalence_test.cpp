@@ -5,11 +5,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "battle/FxSprite.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Motion.h"
 #include "sim/SimFixture.h"
@@ -27,38 +24,12 @@ private:
     size_t* count_;
 };
 
-struct Played {
-    std::string report;
-    std::vector<std::string> log;
-    std::vector<TapRecord> taps;
-    long effects = 0;
-    size_t pulses = 0;
-};
-
-Played Play(int level, int64_t seed, const std::string& strategy, bool calm) {
-    FxSprite::spawned.clear();
-    Played p;
-    lumora::test::TempDir dir;
-    BattleSetup setup;
-    setup.level = level;
-    setup.seed = seed;
-    setup.strategy = strategy;
-    setup.memory = 0.5;
-    setup.dataDir = dir.path();
-    setup.assetsRoot = LUMORA_TEST_ASSETS_DIR;
-    setup.gameSecondsCap = 900.0;
-    setup.taps = &p.taps;
-    setup.beforeEntering = [&](Engine& engine) {
+// A battle with calm motion on or off, counting the vibrator's pulses into `pulses`.
+test::PlayedBattle Play(int level, int64_t seed, const std::string& strategy, bool calm, size_t* pulses) {
+    return test::PlayRecorded(level, seed, strategy, [=](Engine& engine) {
         engine.systemReducedMotion = calm;
-        engine.services()->haptics = std::make_unique<CountingHaptics>(&p.pulses);
-    };
-    {
-        LogCapture log;
-        p.report = RunBattle(setup).ToJson().dump();
-        p.log = log.Lines();
-    }
-    for (const auto& [sheet, n] : FxSprite::spawned) p.effects += n;
-    return p;
+        engine.services()->haptics = std::make_unique<CountingHaptics>(pulses);
+    });
 }
 
 struct Case {
@@ -73,16 +44,17 @@ class CalmMotionEquivalence : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CalmMotionEquivalence, SameBattleWithAndWithoutCalmMotion) {
     const Case c = GetParam();
-    const Played usual = Play(c.level, c.seed, c.strategy, false);
-    const Played calm = Play(c.level, c.seed, c.strategy, true);
+    size_t usualPulses = 0, calmPulses = 0;
+    const test::PlayedBattle usual = Play(c.level, c.seed, c.strategy, false, &usualPulses);
+    const test::PlayedBattle calm = Play(c.level, c.seed, c.strategy, true, &calmPulses);
     EXPECT_EQ(usual.report, calm.report);
     test::ExpectSameTaps(usual.taps, calm.taps);
     EXPECT_EQ(usual.log, calm.log);
     // The same effects, only smaller; the vibrator only without calm motion.
     EXPECT_GT(usual.effects, 0);
     EXPECT_EQ(usual.effects, calm.effects);
-    EXPECT_GT(usual.pulses, 0u);
-    EXPECT_EQ(calm.pulses, 0u);
+    EXPECT_GT(usualPulses, 0u);
+    EXPECT_EQ(calmPulses, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, CalmMotionEquivalence,

@@ -4,32 +4,16 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "battle/FxSprite.h"
-#include "platform/core/Log.h"
 #include "sim/SimFixture.h"
 
 namespace lumora::sim {
 namespace {
 
-struct Played {
-    std::string report;
-    std::vector<std::string> log;
-    std::vector<TapRecord> taps;
-    long effects = 0;
-};
-
-Played Play(int level, int64_t seed, const std::string& strategy, bool effects) {
+test::PlayedBattle Play(int level, int64_t seed, const std::string& strategy, bool effects) {
     Effects::enabled = effects;
-    FxSprite::spawned.clear();
-    Played p;
-    {
-        LogCapture log;
-        p.report = test::RunFresh(level, seed, strategy, 0.5, 900.0, &p.taps).ToJson().dump();
-        p.log = log.Lines();
-    }
-    for (const auto& [sheet, n] : FxSprite::spawned) p.effects += n;
+    test::PlayedBattle p = test::PlayRecorded(level, seed, strategy);
     Effects::enabled = true;
     return p;
 }
@@ -47,9 +31,9 @@ class EffectsEquivalence : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EffectsEquivalence, SameBattleWithAndWithoutEffects) {
     const Case c = GetParam();
-    const Played on = Play(c.level, c.seed, c.strategy, true);
+    const test::PlayedBattle on = Play(c.level, c.seed, c.strategy, true);
     const long shown = FxSprite::spawned[c.shows];
-    const Played off = Play(c.level, c.seed, c.strategy, false);
+    const test::PlayedBattle off = Play(c.level, c.seed, c.strategy, false);
     EXPECT_EQ(on.report, off.report);
     test::ExpectSameTaps(on.taps, off.taps);
     EXPECT_EQ(on.log, off.log);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,15 +20,16 @@ namespace lumora::test {
 
 class GameWindowFixture : public ::testing::Test {
 protected:
-    // Opens the window and registers the game's scenes; false (with why()) when it cannot.
-    bool Open(Vec2 windowSize = {720, 1280}) {
+    // Opens the window and registers the game's scenes; false (with why()) when it cannot. The
+    // build's assets unless a test gives a folder of its own.
+    bool Open(Vec2 windowSize = {720, 1280}, const std::string& assetsRoot = LUMORA_TEST_ASSETS_DIR) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         GameManager::ResetForTests(data_.path());
         LevelManager::currentStage = 0;
         SdlApp::Options o;
         o.dataDir = data_.path();
-        o.assetsRoot = LUMORA_TEST_ASSETS_DIR;
+        o.assetsRoot = assetsRoot;
         o.windowSize = windowSize;
         o.vsync = false;
         o.renderDriver = "software";
@@ -46,6 +48,15 @@ protected:
     Engine& engine() { return app_->engine(); }
     const std::string& why() const { return why_; }
     const TempDir& data() const { return data_; }
+
+    // Runs frame by frame until `done` holds, at most `maxFrames` frames; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app_->RunFrames(1);
+        }
+        return done();
+    }
 
     // Where a screenshot goes: $LUMORA_SCREENSHOT_DIR (docs/screenshots/ holds the reviewed
     // ones), else the test's own folder. The window tests run side by side under `ctest -j`

@@ -17,13 +17,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const web = require('./web_page.js');
-const { serve, launch, GamePage } = web;
+const { serve, launch, GamePage, arg } = web;
 
 const SKIP = 77;
-function arg(name, fallback) {
-  const i = process.argv.indexOf('--' + name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
 function skip(why) {
   console.log('SKIPPED: ' + why);
   process.exit(SKIP);
@@ -49,27 +45,27 @@ function check(ok, what) {
   return ok;
 }
 
-async function toBattle(game, tapper) {
-  await game.waitScene('scn_menu', 20000);
-  await game.settle();
-  await game[tapper]('PlayButton');
-  await game.waitScene('scn_select_level', 10000);
-  await game.settle();
-  await game[tapper]('Level1');
-  await game.waitActive('LevelPopup/PlayButton', 5000);
-  await game.settle(20);
-  await game[tapper]('LevelPopup/PlayButton');
-  await game.waitScene('scn_play', 10000);
-}
-
 const only = arg('only', '').split(',').filter(Boolean);
 const wanted = (part) => only.length === 0 || only.includes(part);
 const checksDir = path.join(__dirname, 'checks');
 
 // What a checks/ module is given: the browser, the built page, the helpers of web_page.js,
-// check(ok, what), where screenshots go (empty: none) and the desktop save tool.
+// check(ok, what), where screenshots go (empty: none), the desktop save tool, and onOwnSite.
 function context(browser) {
-  return Object.assign({}, web, { browser, site, shots, saveTool, check, checkSave });
+  return Object.assign({}, web, { browser, site, shots, saveTool, check, checkSave, onOwnSite: (fn) => onOwnSite(browser, fn) });
+}
+
+// Runs `fn(context, url)` on the built page served as `make serve-web` serves it, in a browser
+// context of its own (storage, service worker and cache apart); both are closed after it.
+async function onOwnSite(browser, fn) {
+  const server = await web.serveSite(site);
+  const own = await browser.createBrowserContext();
+  try {
+    await fn(own, server.origin + '/index.html?test');
+  } finally {
+    await own.close();
+    await server.stop();
+  }
 }
 
 // The exported save files of a page read with the desktop tool: { file: { key: json } } for the
@@ -154,9 +150,7 @@ async function play(browser, base) {
     if (shots) await phone.shot(path.join(shots, 'web_menu_390x844.png'));
 
     // Touch on the phone through menu and level select into level 1.
-    await toBattle(phone, 'touch');
-    await phone.closeIntro();
-    await phone.waitPlaying(20000);
+    await phone.intoBattle(1, 'touch');
     await phone.waitDealt(20000);
     const inBattle = await phone.screen();
     check(inBattle.scene === 'scn_play' && inBattle.cards.length > 0, 'level select and level 1 reached by touch (' + inBattle.cards.length + ' cards dealt)');
@@ -227,9 +221,7 @@ async function play(browser, base) {
     });
     check(bars.top > -1 && bars.top < 1 && bars.left > 400, 'on a wide window the portrait canvas is letter-boxed (left edge at ' + Math.round(bars.left) + ' px)');
     if (shots) await desk.shot(path.join(shots, 'web_menu_1280x800.png'));
-    await toBattle(desk, 'click');
-    await desk.closeIntro();
-    await desk.waitPlaying(10000);
+    await desk.intoBattle(1, 'click');
     await desk.playToWin(60000, async () => {}, 3);
     if (shots) await desk.shot(path.join(shots, 'web_battle_1280x800.png'));
     const deskErrors = desk.errors();

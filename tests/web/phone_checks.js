@@ -48,18 +48,7 @@ async function blackBands(game) {
 }
 
 async function toBattle(game) {
-  await game.waitScene('scn_menu', 25000);
-  await game.settle();
-  await game.touch('PlayButton');
-  await game.waitScene('scn_select_level', 10000);
-  await game.settle();
-  await game.touch('Level1');
-  await game.waitActive('LevelPopup/PlayButton', 5000);
-  await game.settle(20);
-  await game.touch('LevelPopup/PlayButton');
-  await game.waitScene('scn_play', 10000);
-  await game.closeIntro();
-  await game.waitPlaying(20000);
+  await game.intoBattle(1);
   await game.waitDealt(20000);
 }
 

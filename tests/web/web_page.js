@@ -86,6 +86,12 @@ async function launch() {
   });
 }
 
+// The command line's `--name value`, or `fallback` when it is not given.
+function arg(name, fallback) {
+  const i = process.argv.indexOf('--' + name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 class GamePage {
@@ -216,6 +222,24 @@ class GamePage {
     else await this.page.mouse.click(at.x, at.y);
   }
 
+  // From the menu into the battle of `level` as a player would, by `tap` ('touch' or 'click'):
+  // Play, the level on level select, its popup's Play, level 1's intro closed; resolves once
+  // play is open.
+  async intoBattle(level = 1, tap = 'touch') {
+    await this.waitScene('scn_menu', 25000);
+    await this.settle();
+    await this[tap]('PlayButton');
+    await this.waitScene('scn_select_level', 10000);
+    await this.settle();
+    await this[tap]('Level' + level);
+    await this.waitActive('LevelPopup/PlayButton', 5000);
+    await this.settle(20);
+    await this[tap]('LevelPopup/PlayButton');
+    await this.waitScene('scn_play', 15000);
+    await this.closeIntro();
+    await this.waitPlaying(20000);
+  }
+
   // Level 1's intro, when it is shown, is closed with its button.
   async closeIntro() {
     // Wall-clock patience for a loaded machine (a CI runner builds beside it): the intro opens
@@ -325,4 +349,4 @@ class GamePage {
   }
 }
 
-module.exports = { serve, serveSite, copySite, launch, GamePage, sleep, PHONE };
+module.exports = { serve, serveSite, copySite, launch, GamePage, sleep, arg, PHONE };

@@ -24,10 +24,6 @@ using namespace monster;
 const Color kLine = pal::outline;
 constexpr double kLw = 2.6;
 
-struct Look {
-    Color body, belly, accent, eye;
-};
-
 void stroke(cairo_t* cr, double width, const Color& c) {
     setColor(cr, kLine);
     cairo_set_line_width(cr, width + 3);
@@ -39,7 +35,7 @@ void stroke(cairo_t* cr, double width, const Color& c) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSlimeKing(cairo_t* cr, const Colours& l, const Pose& p) {
     // The cape behind, red with an ermine hem.
     polygon(cr, {{-30, -96}, {44, -96}, {62, -2}, {-40, -2}});
     gradFill(cr, -96, -2, l.accent);
@@ -56,11 +52,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, 40, -62, 66, -40, 58, -2);
     cairo_curve_to(cr, 20, 5, -20, 5, -58, -2);
     cairo_close_path(cr);
-    setRadial(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -16, -40, 6, 70, l.body.lighter(0.35), l.body.darker(0.25));
     // Slimelings swimming in the jelly.
     for (Pt b : {Pt{24, -22}, Pt{-30, -18}, Pt{36, -40}}) {
         circle(cr, b.x, b.y, 7);
@@ -75,11 +67,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, -40, -84, -22, -100, 0, -100);
     cairo_curve_to(cr, 22, -100, 40, -84, 36, -58);
     cairo_close_path(cr);
-    setRadial(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -10, -88, 4, 44, l.body.lighter(0.4), l.body.darker(0.1));
     ellipse(cr, -16, -90, 8, 5);
     setColor(cr, Color{1, 1, 1, 0.55});
     cairo_fill(cr);
@@ -102,7 +90,7 @@ void drawSlimeKing(cairo_t* cr, const Look& l, const Pose& p) {
     fillStroke(cr, pal::gem, kLine, 2);
 }
 
-void drawGoblinChief(cairo_t* cr, const Look& l, const Pose& p) {
+void drawGoblinChief(cairo_t* cr, const Colours& l, const Pose& p) {
     // The war banner on a pole behind.
     cairo_move_to(cr, 34, 0);
     cairo_line_to(cr, 34, -124);
@@ -165,7 +153,7 @@ void drawGoblinChief(cairo_t* cr, const Look& l, const Pose& p) {
     outlineFill(cr, l.body);
 }
 
-void drawWolfAlpha(cairo_t* cr, const Look& l, const Pose& p) {
+void drawWolfAlpha(cairo_t* cr, const Colours& l, const Pose& p) {
     // Four legs, a long body, a tail swept up behind.
     cairo_move_to(cr, 50, -50);
     cairo_curve_to(cr, 72, -60, 80, -84, 70, -100);
@@ -215,7 +203,7 @@ void drawWolfAlpha(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawGolemTitan(cairo_t* cr, const Look& l, const Pose& p) {
+void drawGolemTitan(cairo_t* cr, const Colours& l, const Pose& p) {
     // Short legs, a huge chest wider at the top, fists down on the ground.
     for (double x : {-14.0, 10.0}) {
         roundRect(cr, x, -26, 18, 26, 4);
@@ -260,7 +248,7 @@ void drawGolemTitan(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawSkeletonLord(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSkeletonLord(cairo_t* cr, const Colours& l, const Pose& p) {
     // The robe, floating over wisps instead of feet.
     for (int i = 0; i < 4; ++i) {
         cairo_move_to(cr, -24 + i * 16, -20);
@@ -318,7 +306,7 @@ void drawSkeletonLord(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawDragonElder(cairo_t* cr, const Look& l, const Pose& p) {
+void drawDragonElder(cairo_t* cr, const Colours& l, const Pose& p) {
     // Great wings spread behind, their finger bones and webs.
     const double beat = p.streaks ? -10 : 0;
     for (double s : {1.0, 0.6}) {
@@ -369,7 +357,7 @@ void drawDragonElder(cairo_t* cr, const Look& l, const Pose& p) {
     }
 }
 
-void drawMarshHydra(cairo_t* cr, const Look& l, const Pose& p) {
+void drawMarshHydra(cairo_t* cr, const Colours& l, const Pose& p) {
     // Three necks, the middle one tallest, each with its own head towards the heroes.
     struct Neck {
         double baseX, topX, topY, width;
@@ -410,14 +398,7 @@ void drawMarshHydra(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
 }
 
-struct Boss {
-    const char* name;
-    void (*draw)(cairo_t*, const Look&, const Pose&);
-    Fall fall;
-    std::uint32_t body, belly, accent, eye;
-};
-
-constexpr Boss kBosses[] = {
+constexpr Figure kBosses[] = {
     {"SlimeKing", drawSlimeKing, Fall::Squash, 0x5A7CE0, 0xA8E0FF, 0xB3122E, 0xFFFFFF},
     {"GoblinChief", drawGoblinChief, Fall::Backwards, 0x4E8A2A, 0x8AC050, 0xB3122E, 0xFF6040},
     {"SkeletonLord", drawSkeletonLord, Fall::Slump, 0xE8E0C8, 0xFFFFFF, 0x4A2A6A, 0xB58CFF},
@@ -428,28 +409,8 @@ constexpr Boss kBosses[] = {
 };
 } // namespace
 
-std::vector<std::string> bossNames() {
-    std::vector<std::string> names;
-    for (const Boss& b : kBosses) names.emplace_back(b.name);
-    return names;
-}
+std::vector<std::string> bossNames() { return namesOf(kBosses); }
 
-void addBossJobs(JobList& jobs) {
-    for (const Boss& b : kBosses) {
-        const std::string path = std::string("Monsters/") + b.name;
-        jobs.push_back({path, [path, b](const AssetSink& sink) {
-                            const Look look{Color::hex(b.body), Color::hex(b.belly), Color::hex(b.accent), Color::hex(b.eye)};
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], 420, 420, 0.5,
-                                                           kGround, -1, [look, i, b](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, b.fall, W, H, [look, b](cairo_t* c, const Pose& p) {
-                                                                   b.draw(c, look, p);
-                                                               });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
-    }
-}
+void addBossJobs(JobList& jobs) { addFigureJobs(jobs, kBosses, 420); }
 
 } // namespace lumora::artgen

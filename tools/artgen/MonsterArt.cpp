@@ -67,6 +67,14 @@ void gradFill(cairo_t* cr, double y0, double y1, const Color& c) {
     fillGradientStroke(cr, y0, y1, c.lighter(0.2), c.darker(0.25), kLine, kLw);
 }
 
+void radialFill(cairo_t* cr, double cx, double cy, double r0, double r1, const Color& inner, const Color& outer) {
+    setRadial(cr, cx, cy, r0, r1, inner, outer);
+    cairo_fill_preserve(cr);
+    setColor(cr, kLine);
+    cairo_set_line_width(cr, kLw);
+    cairo_stroke(cr);
+}
+
 void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r) {
     for (double x : {x1, x2}) {
         switch (p.eyes) {
@@ -157,11 +165,7 @@ void drawSlime(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_curve_to(cr, 30, -76, 56, -40, 48, -2);
     cairo_curve_to(cr, 20, 4, -20, 4, -48, -2);
     cairo_close_path(cr);
-    setRadial(cr, -12, -50, 6, 70, l.body.lighter(0.35), l.body.darker(0.2));
-    cairo_fill_preserve(cr);
-    setColor(cr, kLine);
-    cairo_set_line_width(cr, kLw);
-    cairo_stroke(cr);
+    radialFill(cr, -12, -50, 6, 70, l.body.lighter(0.35), l.body.darker(0.2));
     for (Pt b : {Pt{18, -24}, Pt{28, -40}, Pt{8, -14}}) {
         circle(cr, b.x, b.y, 4);
         setColor(cr, l.body.lighter(0.45).withAlpha(0.6));
@@ -465,32 +469,37 @@ const std::vector<std::string>& monsterPoseNames() {
     return names;
 }
 
-std::vector<std::string> monsterNames() {
-    std::vector<std::string> names;
-    for (const MonsterDef& m : kMonsters) names.emplace_back(m.name);
-    return names;
-}
+std::vector<std::string> monsterNames() { return namesOf(kMonsters); }
 
 void addMonsterJobs(JobList& jobs) {
     for (const MonsterDef& m : kMonsters) {
-        const std::string path = std::string("Monsters/") + m.name;
-        jobs.push_back({path, [path, m](const AssetSink& sink) {
-                            const Look look{m.kind, Color::hex(m.body), Color::hex(m.belly),
-                                            Color::hex(m.accent), Color::hex(m.eye)};
-                            const int size = 320;
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size,
-                                                           0.5, kGround, -1, [look, i](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, fallOf(look.kind), W, H,
-                                                                         [look](cairo_t* c, const Pose& p) { drawMonster(c, look, p); });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
+        const Look look{m.kind, Color::hex(m.body), Color::hex(m.belly), Color::hex(m.accent), Color::hex(m.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + m.name, 320, fallOf(m.kind),
+                         [look](cairo_t* c, const Pose& p) { drawMonster(c, look, p); });
     }
 }
 
 namespace monster {
+void addFigureJobs(JobList& jobs, std::span<const Figure> figures, int size) {
+    for (const Figure& f : figures) {
+        const Colours look{Color::hex(f.body), Color::hex(f.belly), Color::hex(f.accent), Color::hex(f.eye)};
+        addPosedSheetJob(jobs, std::string("Monsters/") + f.name, size, f.fall,
+                         [look, draw = f.draw](cairo_t* c, const Pose& p) { draw(c, look, p); });
+    }
+}
+
+void addPosedSheetJob(JobList& jobs, const std::string& path, int size, Fall fall, Body body) {
+    jobs.push_back({path, [path, size, fall, body](const AssetSink& sink) {
+                        std::vector<SpriteSpec> poses;
+                        for (int i = 0; i < 4; ++i)
+                            poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], size, size, 0.5,
+                                                       kGround, -1, [i, fall, body](cairo_t* cr, double W, double H) {
+                                                           drawPosed(cr, i, fall, W, H, body);
+                                                       }});
+                        writeSheet(sink, path, poses);
+                    }});
+}
+
 void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body) {
     const Pose p = poseFor(poseIndex, fall);
     const double unit = std::min(W / 178.0, H / 150.0);

@@ -3,9 +3,14 @@
 // shading rules, and the small parts (eyes, mouths, horns). A figure only draws its
 // body, feet on y = 0, about 100 units tall, facing left towards the heroes.
 
+#include "Assets.h"
 #include "Canvas.h"
 
+#include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace lumora::artgen::monster {
 
@@ -33,8 +38,36 @@ Pose poseFor(int index, Fall fall);
 // One pose of a figure into a W x H sprite: shadow, body, hit flash, death wash, streaks, sparks.
 void drawPosed(cairo_t* cr, int poseIndex, Fall fall, double W, double H, const Body& body);
 
+// A figure's colours, as its row in a table gives them.
+struct Colours {
+    Color body, belly, accent, eye;
+};
+// A row of a table of figures drawn each by a function of its own: its sheet's name, how it
+// dies, its colours.
+struct Figure {
+    const char* name;
+    void (*draw)(cairo_t*, const Colours&, const Pose&);
+    Fall fall;
+    std::uint32_t body, belly, accent, eye;
+};
+// The jobs that write the sheets "Monsters/<name>" of `figures`, sprites of `size` x `size`.
+void addFigureJobs(JobList& jobs, std::span<const Figure> figures, int size);
+
+// The job that writes a figure's sheet `path`: its four poses, each a `size` x `size` sprite
+// with its pivot on the feet line.
+void addPosedSheetJob(JobList& jobs, const std::string& path, int size, Fall fall, Body body);
+// The names of a table of figures (each row has a `name`), in its order.
+template <class Table>
+std::vector<std::string> namesOf(const Table& table) {
+    std::vector<std::string> names;
+    for (const auto& row : table) names.emplace_back(row.name);
+    return names;
+}
+
 void outlineFill(cairo_t* cr, const Color& c);
 void gradFill(cairo_t* cr, double y0, double y1, const Color& c);
+// The current path shaded from `inner` (radius r0 about cx, cy) to `outer` (radius r1), and outlined.
+void radialFill(cairo_t* cr, double cx, double cy, double r0, double r1, const Color& inner, const Color& outer);
 void eyePair(cairo_t* cr, const Color& eye, const Pose& p, double x1, double x2, double y, double r);
 void mouthArc(cairo_t* cr, double x, double y, double w, double open);
 void horn(cairo_t* cr, double x, double y, double len, double dir, const Color& c);

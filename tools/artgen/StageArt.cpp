@@ -3,6 +3,7 @@
 // fighters standing on its ground line) and as the stage's level-select page (the same land
 // seen from further away, dimmed so the buttons read over it).
 
+#include "Backdrop.h"
 #include "Families.h"
 #include "Hash.h"
 
@@ -14,11 +15,14 @@ namespace lumora::artgen {
 namespace {
 constexpr int kScreenW = 1080, kScreenH = 1920;
 constexpr double kBattleGround = 820; // the line the heroes and the monster stand on
+constexpr double kPageGround = 1250;  // the level-select page's horizon, low under the buttons
+constexpr double kStarRows = 0.7;     // the share of the sky, from its top, that has stars
 
 struct Land {
     Color skyTop, skyBottom, glow; // sky gradient and the haze over the horizon
     Color far, mid, near;          // three layers of silhouettes, back to front
     Color ground, groundEdge;
+    int stars;                     // scattered over the top 70% of the sky
 };
 
 // Every land's palette: the meadow under a clear day sky, the others at night, each tinted
@@ -26,31 +30,31 @@ struct Land {
 constexpr Land kLands[6] = {
     // Meadow: a sunny day over green hills.
     {Color::hex(0x3F8FD8), Color::hex(0xB8E2F8), Color::hex(0xFFF1B8), Color::hex(0x7DB8A0), Color::hex(0x5FA45A),
-     Color::hex(0x4A8E48), Color::hex(0x4F9A3E), Color::hex(0x9AD86A)},
+     Color::hex(0x4A8E48), Color::hex(0x4F9A3E), Color::hex(0x9AD86A), 0},
     // Forest: deep teal, rows of pines.
     {Color::hex(0x0E1A22), Color::hex(0x1E3A40), Color::hex(0x6CC24A), Color::hex(0x1C3A3A), Color::hex(0x15302C),
-     Color::hex(0x0F2420), Color::hex(0x12261E), Color::hex(0x3A6A3A)},
+     Color::hex(0x0F2420), Color::hex(0x12261E), Color::hex(0x3A6A3A), 60},
     // Caves: violet rock, cyan crystals.
     {Color::hex(0x120E1E), Color::hex(0x2A2040), pal::gem, Color::hex(0x2E2648), Color::hex(0x231C3A),
-     Color::hex(0x1A142C), Color::hex(0x1A1628), Color::hex(0x5A4A8A)},
+     Color::hex(0x1A142C), Color::hex(0x1A1628), Color::hex(0x5A4A8A), 0},
     // Marsh: grey-green mist over still water.
     {Color::hex(0x121A1E), Color::hex(0x2E3E3A), Color::hex(0x9FC8B0), Color::hex(0x2A3A36), Color::hex(0x20302A),
-     Color::hex(0x18261F), Color::hex(0x1A2A24), Color::hex(0x4A6A50)},
+     Color::hex(0x18261F), Color::hex(0x1A2A24), Color::hex(0x4A6A50), 40},
     // Ruins: dusk violet over broken stone.
     {pal::skyTop, Color::hex(0x3A2A5A), Color::hex(0xC78CE0), Color::hex(0x3A3050), Color::hex(0x2E2840),
-     Color::hex(0x241F34), Color::hex(0x221C2E), Color::hex(0x8A7A9A)},
+     Color::hex(0x241F34), Color::hex(0x221C2E), Color::hex(0x8A7A9A), 120},
     // Citadel: ember red under black towers.
     {Color::hex(0x140A12), Color::hex(0x3A1420), Color::hex(0xE0464E), Color::hex(0x2A1420), Color::hex(0x20101A),
-     Color::hex(0x160A12), Color::hex(0x1A0E14), Color::hex(0x8A2A2E)},
+     Color::hex(0x160A12), Color::hex(0x1A0E14), Color::hex(0x8A2A2E), 50},
 };
 
-void sky(cairo_t* cr, const Land& l, const std::string& seed, double w, double groundY, int stars) {
+void sky(cairo_t* cr, const Land& l, const std::string& seed, double w, double groundY) {
     cairo_rectangle(cr, 0, 0, w, groundY);
     setLinear(cr, 0, 0, 0, groundY, l.skyTop, l.skyBottom);
     cairo_fill(cr);
     Rng rng(seed + "-stars");
-    for (int i = 0; i < stars; ++i) {
-        const double x = rng.range(0, w), y = rng.range(0, groundY * 0.7), r = rng.range(0.8, 2.4);
+    for (int i = 0; i < l.stars; ++i) {
+        const double x = rng.range(0, w), y = rng.range(0, groundY * kStarRows), r = rng.range(0.8, 2.4);
         circle(cr, x, y, r);
         setColor(cr, Color{1, 0.96, 0.85, rng.range(0.2, 0.8) * (1 - y / groundY)});
         cairo_fill(cr);
@@ -206,7 +210,7 @@ void cloud(cairo_t* cr, double x, double y, double size, double alpha) {
 }
 
 void meadow(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "meadow", w, g, 0);
+    sky(cr, l, "meadow", w, g);
     // The sun in a clear sky with a bright halo, and a few drifting clouds: all of it between
     // the battle's top bar and the figures' heads, so white captions keep the blue behind them.
     const double sunX = 170, sunY = g - 400;
@@ -241,7 +245,7 @@ void meadow(cairo_t* cr, const Land& l, double w, double g, double h) {
 }
 
 void forest(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "forest", w, g, 60);
+    sky(cr, l, "forest", w, g);
     circle(cr, 820, g - 520, 44);
     setColor(cr, Color::hex(0xF4EEDC, 0.85));
     cairo_fill(cr);
@@ -264,7 +268,7 @@ void forest(cairo_t* cr, const Land& l, double w, double g, double h) {
 }
 
 void caves(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "caves", w, g, 0);
+    sky(cr, l, "caves", w, g);
     // The cave's far wall and its ceiling of stalactites.
     ridge(cr, "caves-wall", w, g - 80, 160, 110, l.far, h, true);
     Rng rng("caves-ceiling");
@@ -290,7 +294,7 @@ void caves(cairo_t* cr, const Land& l, double w, double g, double h) {
 }
 
 void marsh(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "marsh", w, g, 40);
+    sky(cr, l, "marsh", w, g);
     circle(cr, 760, g - 420, 60);
     setColor(cr, Color::hex(0xDCE8D0, 0.55));
     cairo_fill(cr);
@@ -322,7 +326,7 @@ void marsh(cairo_t* cr, const Land& l, double w, double g, double h) {
 }
 
 void ruins(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "ruins", w, g, 120);
+    sky(cr, l, "ruins", w, g);
     circle(cr, 240, g - 480, 54);
     setColor(cr, Color::hex(0xF4EEDC, 0.8));
     cairo_fill(cr);
@@ -352,7 +356,7 @@ void ruins(cairo_t* cr, const Land& l, double w, double g, double h) {
 }
 
 void citadel(cairo_t* cr, const Land& l, double w, double g, double h) {
-    sky(cr, l, "citadel", w, g, 50);
+    sky(cr, l, "citadel", w, g);
     ridge(cr, "citadel-far", w, g - 100, 140, 120, l.far, h, true);
     // The citadel itself on the horizon.
     const Color stone = l.mid;
@@ -401,6 +405,9 @@ void scenery(cairo_t* cr, int stage, double w, double groundY, double h) {
     }
 }
 
+// The sky above a land's picture gets its stars as thick as they are in the land's own sky.
+int starsAbove(int stage, double groundY) { return starsAboveFor(kLands[stage - 1].stars, groundY * kStarRows); }
+
 void battleBackground(cairo_t* cr, int stage) {
     scenery(cr, stage, kScreenW, kBattleGround, kScreenH);
     drawBattleBoard(cr, kScreenW, kScreenH);
@@ -410,7 +417,7 @@ void pageArt(cairo_t* cr, int stage) {
     const double w = kScreenW, h = kScreenH;
     // The whole land on the page, its horizon low so the ground shows below the last row of
     // buttons, under a light veil that keeps the buttons and their numbers readable.
-    scenery(cr, stage, w, 1250, h);
+    scenery(cr, stage, w, kPageGround, h);
     cairo_rectangle(cr, 0, 0, w, h);
     setLinear(cr, 0, 0, 0, h, Color{0, 0, 0, 0.25}, Color{0, 0, 0, 0});
     cairo_fill(cr);
@@ -421,13 +428,14 @@ void addStageJobs(JobList& jobs) {
     for (int stage = 1; stage <= 6; ++stage) {
         const std::string battle = "Stages/Battle_" + std::to_string(stage);
         jobs.push_back({battle, [battle, stage](const AssetSink& sink) {
-                            writeSingle(sink, battle, SpriteSpec{"", kScreenW, kScreenH, 0.5, 0.5, -1,
-                                                                 [stage](cairo_t* cr, double, double) { battleBackground(cr, stage); }});
+                            writeBackdrop(sink, battle, kScreenW, kScreenH,
+                                          [stage](cairo_t* cr, double, double) { battleBackground(cr, stage); },
+                                          starsAbove(stage, kBattleGround));
                         }});
         const std::string page = "Stages/Page_" + std::to_string(stage);
         jobs.push_back({page, [page, stage](const AssetSink& sink) {
-                            writeSingle(sink, page, SpriteSpec{"", kScreenW, kScreenH, 0.5, 0.5, -1,
-                                                               [stage](cairo_t* cr, double, double) { pageArt(cr, stage); }});
+                            writeBackdrop(sink, page, kScreenW, kScreenH, [stage](cairo_t* cr, double, double) { pageArt(cr, stage); },
+                                          starsAbove(stage, kPageGround));
                         }});
     }
 }

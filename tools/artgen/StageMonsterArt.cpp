@@ -16,10 +16,6 @@ namespace {
 using namespace monster;
 const Color kLine = pal::outline;
 
-struct Look {
-    Color body, belly, accent, eye;
-};
-
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Color& c) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
@@ -35,7 +31,7 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-void drawSpider(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSpider(cairo_t* cr, const Colours& l, const Pose& p) {
     const double lift = p.streaks ? -10 : 0;
     // Four legs a side, knees high.
     for (int i = 0; i < 4; ++i) {
@@ -59,7 +55,7 @@ void drawSpider(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_fill(cr);
 }
 
-void drawTreant(cairo_t* cr, const Look& l, const Pose& p) {
+void drawTreant(cairo_t* cr, const Colours& l, const Pose& p) {
     // Roots for feet, a trunk body, branch arms and a crown of leaves.
     for (double x : {-22.0, 0.0, 20.0}) {
         polygon(cr, {{x - 8, -20}, {x - 16, 0}, {x + 14, 0}, {x + 8, -20}});
@@ -86,7 +82,7 @@ void drawTreant(cairo_t* cr, const Look& l, const Pose& p) {
     mouthArc(cr, -4, -52, 18, p.mouth);
 }
 
-void drawBat(cairo_t* cr, const Look& l, const Pose& p) {
+void drawBat(cairo_t* cr, const Colours& l, const Pose& p) {
     // Hangs in the air above the ground line, wings spread.
     const double flap = p.streaks ? -16 : 0;
     for (int side : {-1, 1}) {
@@ -109,7 +105,7 @@ void drawBat(cairo_t* cr, const Look& l, const Pose& p) {
     mouthArc(cr, -2, -58, 12, p.mouth);
 }
 
-void drawCaveTroll(cairo_t* cr, const Look& l, const Pose& p) {
+void drawCaveTroll(cairo_t* cr, const Colours& l, const Pose& p) {
     for (double x : {-18.0, 8.0}) {
         roundRect(cr, x, -30, 16, 30, 6);
         outlineFill(cr, l.body.darker(0.2));
@@ -140,7 +136,7 @@ void drawCaveTroll(cairo_t* cr, const Look& l, const Pose& p) {
     mouthArc(cr, -20, -78, 12, p.mouth);
 }
 
-void drawBogToad(cairo_t* cr, const Look& l, const Pose& p) {
+void drawBogToad(cairo_t* cr, const Colours& l, const Pose& p) {
     // A broad squat toad; its tongue lashes out in the attack.
     ellipse(cr, 14, -10, 20, 8);
     outlineFill(cr, l.body.darker(0.2));
@@ -173,7 +169,7 @@ void drawBogToad(cairo_t* cr, const Look& l, const Pose& p) {
     if (p.streaks) line(cr, -44, -36, -80, -40, 5, Color::hex(0xE07BA0));
 }
 
-void drawSerpent(cairo_t* cr, const Look& l, const Pose& p) {
+void drawSerpent(cairo_t* cr, const Colours& l, const Pose& p) {
     // Coils on the ground, neck raised in an S, hood spread.
     ellipse(cr, 14, -12, 40, 12);
     gradFill(cr, -24, 0, l.body.darker(0.1));
@@ -204,7 +200,7 @@ void drawSerpent(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_restore(cr);
 }
 
-void drawGargoyle(cairo_t* cr, const Look& l, const Pose& p) {
+void drawGargoyle(cairo_t* cr, const Colours& l, const Pose& p) {
     // Stone wings folded up behind, crouched on a plinth.
     roundRect(cr, -30, -14, 64, 14, 3);
     outlineFill(cr, l.accent.darker(0.1));
@@ -226,7 +222,7 @@ void drawGargoyle(cairo_t* cr, const Look& l, const Pose& p) {
     mouthArc(cr, -10, -62, 14, p.mouth);
 }
 
-void drawWraith(cairo_t* cr, const Look& l, const Pose& p) {
+void drawWraith(cairo_t* cr, const Colours& l, const Pose& p) {
     // A hooded shade; no feet, its robe fades into wisps above the ground.
     const double reach = p.streaks ? -16 : 0;
     cairo_move_to(cr, -24, -96);
@@ -266,7 +262,7 @@ void drawWraith(cairo_t* cr, const Look& l, const Pose& p) {
     for (int i = 0; i < 3; ++i) line(cr, -40 + reach, -60, -50 + reach, -66 + i * 6, 2, l.accent);
 }
 
-void drawDarkKnight(cairo_t* cr, const Look& l, const Pose& p) {
+void drawDarkKnight(cairo_t* cr, const Colours& l, const Pose& p) {
     for (double x : {-14.0, 6.0}) {
         roundRect(cr, x, -34, 12, 34, 4);
         gradFill(cr, -34, 0, l.body.darker(0.15));
@@ -304,7 +300,7 @@ void drawDarkKnight(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_stroke(cr);
 }
 
-void drawImp(cairo_t* cr, const Look& l, const Pose& p) {
+void drawImp(cairo_t* cr, const Colours& l, const Pose& p) {
     // Small, winged and grinning, a pitchfork in hand.
     for (double x : {-8.0, 6.0}) line(cr, x, -24, x - 2, -2, 4, l.body.darker(0.2));
     cairo_move_to(cr, 12, -30);
@@ -338,14 +334,7 @@ void drawImp(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_stroke(cr);
 }
 
-struct StageMonster {
-    const char* name;
-    void (*draw)(cairo_t*, const Look&, const Pose&);
-    Fall fall;
-    std::uint32_t body, belly, accent, eye;
-};
-
-constexpr StageMonster kStageMonsters[] = {
+constexpr Figure kStageMonsters[] = {
     {"Spider", drawSpider, Fall::Slump, 0x3A3048, 0x5A4A6A, 0xB3122E, 0xE0464E},
     {"Treant", drawTreant, Fall::Backwards, 0x6A4A2E, 0x8A6A4A, 0x3E8A3A, 0xE8B13A},
     {"Bat", drawBat, Fall::Slump, 0x5A4A7A, 0x8A7AA8, 0x3A2E58, 0xFFE060},
@@ -359,28 +348,8 @@ constexpr StageMonster kStageMonsters[] = {
 };
 } // namespace
 
-std::vector<std::string> stageMonsterNames() {
-    std::vector<std::string> names;
-    for (const StageMonster& m : kStageMonsters) names.emplace_back(m.name);
-    return names;
-}
+std::vector<std::string> stageMonsterNames() { return namesOf(kStageMonsters); }
 
-void addStageMonsterJobs(JobList& jobs) {
-    for (const StageMonster& m : kStageMonsters) {
-        const std::string path = std::string("Monsters/") + m.name;
-        jobs.push_back({path, [path, m](const AssetSink& sink) {
-                            const Look look{Color::hex(m.body), Color::hex(m.belly), Color::hex(m.accent), Color::hex(m.eye)};
-                            std::vector<SpriteSpec> poses;
-                            for (int i = 0; i < 4; ++i)
-                                poses.push_back(SpriteSpec{monsterPoseNames()[static_cast<std::size_t>(i)], 320, 320, 0.5,
-                                                           kGround, -1, [look, i, m](cairo_t* cr, double W, double H) {
-                                                               drawPosed(cr, i, m.fall, W, H, [look, m](cairo_t* c, const Pose& p) {
-                                                                   m.draw(c, look, p);
-                                                               });
-                                                           }});
-                            writeSheet(sink, path, poses);
-                        }});
-    }
-}
+void addStageMonsterJobs(JobList& jobs) { addFigureJobs(jobs, kStageMonsters, 320); }
 
 } // namespace lumora::artgen

@@ -2,6 +2,7 @@
 // Panels, buttons and bars carry a nine-slice border so the game can stretch
 // them to any size without smearing the corners.
 
+#include "Backdrop.h"
 #include "Families.h"
 #include "Hash.h"
 #include "Symbols.h"
@@ -12,6 +13,9 @@ namespace lumora::artgen {
 
 namespace {
 constexpr int kScreenW = 1080, kScreenH = 1920;
+// The night skies' stars: how many, and the rows they are scattered over.
+constexpr int kNightStars = 160;
+constexpr double kBattleStarsTo = 700, kMenuStarsTo = 1100;
 
 void speckle(cairo_t* cr, std::string_view seed, double w, double h, int count, const Color& c) {
     Rng rng(seed);
@@ -180,7 +184,7 @@ void nightSky(cairo_t* cr, std::string_view seed, double w, double h, double sta
     setLinear(cr, 0, 0, 0, h, pal::skyTop, pal::skyBottom);
     cairo_paint(cr);
     Rng rng(seed);
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < kNightStars; ++i) {
         const double x = rng.range(0, w), y = rng.range(0, starsTo), r = rng.range(0.8, 2.6);
         circle(cr, x, y, r);
         setColor(cr, Color{1, 0.96, 0.85, rng.range(0.25, 0.9) * (1 - y / starsTo * 0.6)});
@@ -241,7 +245,7 @@ void mountains(cairo_t* cr, std::string_view seed, double w, double baseY, doubl
 
 void backgroundBattle(cairo_t* cr) {
     const double w = kScreenW, h = kScreenH;
-    nightSky(cr, "BackgroundBattle", w, h, 700);
+    nightSky(cr, "BackgroundBattle", w, h, kBattleStarsTo);
     moon(cr, 860, 250, 52);
     cairo_rectangle(cr, 0, 520, w, 300);
     setLinear(cr, 0, 520, 0, 820, Color::hex(0x6A4A9A, 0), Color::hex(0x6A4A9A, 0.35));
@@ -290,7 +294,7 @@ void castle(cairo_t* cr, double cx, double baseY, double s, const Color& c) {
 
 void backgroundMenu(cairo_t* cr) {
     const double w = kScreenW, h = kScreenH;
-    nightSky(cr, "BackgroundMenu", w, h, 1100);
+    nightSky(cr, "BackgroundMenu", w, h, kMenuStarsTo);
     moon(cr, 250, 330, 80);
     mountains(cr, "menu-far", w, 1240, 260, Color::hex(0x2E2758));
     castle(cr, 700, 1260, 1.3, Color::hex(0x1A1638));
@@ -344,6 +348,14 @@ void splash(cairo_t* cr) {
     hills(cr, "splash-hill", w, 1700, 90, Color::hex(0x121026), h);
 }
 
+// A full-screen picture and the sky above it for a taller screen (Backdrop.h).
+void addBackdrop(JobList& jobs, const std::string& path, void (*paint)(cairo_t*), int starsAbove) {
+    jobs.push_back({path, [=](const AssetSink& sink) {
+                        writeBackdrop(sink, path, kScreenW, kScreenH, [paint](cairo_t* cr, double, double) { paint(cr); },
+                                      starsAbove);
+                    }});
+}
+
 void addUi(JobList& jobs, const std::string& path, int w, int h, int border, std::function<void(cairo_t*, double, double)> draw) {
     jobs.push_back({path, [=](const AssetSink& sink) {
                         writeSingle(sink, path, SpriteSpec{"", w, h, 0.5, 0.5, border, draw});
@@ -392,9 +404,9 @@ void drawBattleBoard(cairo_t* cr, double w, double h) {
 }
 
 void addUiJobs(JobList& jobs) {
-    addUi(jobs, "UI/BackgroundBattle", kScreenW, kScreenH, -1, [](cairo_t* cr, double, double) { backgroundBattle(cr); });
-    addUi(jobs, "UI/BackgroundMenu", kScreenW, kScreenH, -1, [](cairo_t* cr, double, double) { backgroundMenu(cr); });
-    addUi(jobs, "UI/Splash", kScreenW, kScreenH, -1, [](cairo_t* cr, double, double) { splash(cr); });
+    addBackdrop(jobs, "UI/BackgroundBattle", backgroundBattle, starsAboveFor(kNightStars, kBattleStarsTo));
+    addBackdrop(jobs, "UI/BackgroundMenu", backgroundMenu, starsAboveFor(kNightStars, kMenuStarsTo));
+    addBackdrop(jobs, "UI/Splash", splash, starsAboveFor(kNightStars, kScreenH));
     addUi(jobs, "UI/PanelParchment", 192, 192, 48, [](cairo_t* cr, double w, double h) { panel(cr, w, h, false); });
     addUi(jobs, "UI/PanelDark", 192, 192, 48, [](cairo_t* cr, double w, double h) { panel(cr, w, h, true); });
     addUi(jobs, "UI/Button", 360, 132, 48, [](cairo_t* cr, double w, double h) { button(cr, w, h, Color::hex(0x3C5BC4)); });

@@ -45,53 +45,45 @@ async function toldElsewhere(g, timeout) {
 
 module.exports = {
   name: 'tabs',
-  run: async (ctx) => {
+  run: (ctx) => ctx.onOwnSite(async (browser, url) => {
     const { check } = ctx;
-    const server = await ctx.serveSite(ctx.site);
-    const browser = await ctx.browser.createBrowserContext();
-    const url = server.origin + '/index.html?test';
-    try {
-      const first = await ctx.GamePage.open(browser, url, ctx.PHONE);
-      check(await buyUpgrade(first, 'WARRIOR1'), 'tabs: the first tab buys a warrior card upgrade');
-      const before = levels(ctx.checkSave(await first.exported(), CARDS));
+    const first = await ctx.GamePage.open(browser, url, ctx.PHONE);
+    check(await buyUpgrade(first, 'WARRIOR1'), 'tabs: the first tab buys a warrior card upgrade');
+    const before = levels(ctx.checkSave(await first.exported(), CARDS));
 
-      const second = await ctx.GamePage.visit(browser, url, ctx.PHONE);
-      check(await toldElsewhere(second, 20000), 'tabs: the second tab says the game is open elsewhere and loads nothing');
-      check(await second.shows('play-here'), 'tabs: and offers to play here');
-      // Nothing changes until the player asks (the first tab in front again: a tab behind
-      // gets no animation frames).
-      await first.page.bringToFront();
-      const frames = await first.frames();
-      await first.settle(30);
-      check((await first.frames()) > frames && (await toldElsewhere(second, 1000)),
-            'tabs: without a tap the first tab plays on and the second waits');
+    const second = await ctx.GamePage.visit(browser, url, ctx.PHONE);
+    check(await toldElsewhere(second, 20000), 'tabs: the second tab says the game is open elsewhere and loads nothing');
+    check(await second.shows('play-here'), 'tabs: and offers to play here');
+    // Nothing changes until the player asks (the first tab in front again: a tab behind
+    // gets no animation frames).
+    await first.page.bringToFront();
+    const frames = await first.frames();
+    await first.settle(30);
+    check((await first.frames()) > frames && (await toldElsewhere(second, 1000)),
+          'tabs: without a tap the first tab plays on and the second waits');
 
-      await second.page.bringToFront();
-      await second.page.tap('#play-here');
-      await second.waitHook(30000);
-      check(await toldElsewhere(first, 20000), 'tabs: "Play here" moves the game: the first tab says it is open elsewhere');
-      check(await first.shows('play-here'), 'tabs: and offers to take it back');
-      const taken = levels(ctx.checkSave(await second.exported(), CARDS));
-      check(taken.warrior === before.warrior && taken.coin === before.coin && before.warrior >= 2,
-            'tabs: the second tab starts from the first one\'s progress (warrior level ' + taken.warrior + ', ' +
-            taken.coin + ' coins)');
-      check(await buyUpgrade(second, 'ARCHER1'), 'tabs: the second tab buys an archer card upgrade');
+    await second.page.bringToFront();
+    await second.page.tap('#play-here');
+    await second.waitHook(30000);
+    check(await toldElsewhere(first, 20000), 'tabs: "Play here" moves the game: the first tab says it is open elsewhere');
+    check(await first.shows('play-here'), 'tabs: and offers to take it back');
+    const taken = levels(ctx.checkSave(await second.exported(), CARDS));
+    check(taken.warrior === before.warrior && taken.coin === before.coin && before.warrior >= 2,
+          'tabs: the second tab starts from the first one\'s progress (warrior level ' + taken.warrior + ', ' +
+          taken.coin + ' coins)');
+    check(await buyUpgrade(second, 'ARCHER1'), 'tabs: the second tab buys an archer card upgrade');
 
-      await first.page.bringToFront();
-      await first.page.tap('#play-here');
-      await first.waitHook(30000);
-      check(await toldElsewhere(second, 20000), 'tabs: taken back, the second tab stops');
-      await first.waitScene('scn_menu', 30000);
-      const after = levels(ctx.checkSave(await first.exported(), CARDS));
-      check(after.warrior === before.warrior && after.archer === taken.archer + 1 && after.coin < taken.coin,
-            'tabs: no progress lost: both upgrades are there (warrior ' + after.warrior + ', archer ' + after.archer +
-            ', ' + after.coin + ' coins)');
-      const errors = first.errors().concat(second.errors());
-      check(errors.length === 0, 'tabs: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
-      if (ctx.shots) await second.shot(require('node:path').join(ctx.shots, 'web_elsewhere_390x844.png'));
-    } finally {
-      await browser.close();
-      await server.stop();
-    }
-  },
+    await first.page.bringToFront();
+    await first.page.tap('#play-here');
+    await first.waitHook(30000);
+    check(await toldElsewhere(second, 20000), 'tabs: taken back, the second tab stops');
+    await first.waitScene('scn_menu', 30000);
+    const after = levels(ctx.checkSave(await first.exported(), CARDS));
+    check(after.warrior === before.warrior && after.archer === taken.archer + 1 && after.coin < taken.coin,
+          'tabs: no progress lost: both upgrades are there (warrior ' + after.warrior + ', archer ' + after.archer +
+          ', ' + after.coin + ' coins)');
+    const errors = first.errors().concat(second.errors());
+    check(errors.length === 0, 'tabs: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+    if (ctx.shots) await second.shot(require('node:path').join(ctx.shots, 'web_elsewhere_390x844.png'));
+  }),
 };
