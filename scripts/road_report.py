@@ -15,7 +15,9 @@ output; every figure in it depends only on the seed and the players, never on --
 wall-clock times, which depend on the machine.
 """
 import argparse
+import json
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -41,9 +43,10 @@ def battles(path):
     with open(path) as f:
         for line in f:
             if line.startswith('{"level"'):
+                battle = json.loads(line)
                 n += 1
-                cap += '"outcome":"timeout"' in line
-                broken += '"invariant_violations":0,' not in line
+                cap += battle["outcome"] == "timeout"
+                broken += bool(battle["invariant_violations"])
     return n, cap, broken
 
 
@@ -94,7 +97,6 @@ def main():
     os.makedirs(folder, exist_ok=True)
     env = dict(os.environ, LUMORA_ASSETS_DIR=a.assets)
     runs, lines = {}, []
-    import subprocess
     for name, memory, shop, players in CAMPAIGNS:
         path = os.path.join(folder, f"{name}.json")
         cmd = command(a.sim, policy, memory, shop, players, a.seed, a.jobs)
@@ -214,6 +216,10 @@ def main():
     for name, memory, shop, players in CAMPAIGNS:
         n, cap, broken = runs[name]["battles"]
         w(f"| memory {memory:g}, shop {shop}, {players} players | {n} | {cap} | {broken} |")
+    forgetful = [runs[n]["battles"] for n in ("h05", "h04")]
+    w()
+    w(f"The players of memory 0.4 and 0.5 fought {sum(b[0] for b in forgetful):,} battles, "
+      f"{sum(b[1] for b in forgetful)} of them at the time cap.")
     w()
     w("![Attempts per level, human 0.6](campaign_human06.svg)")
     w()
