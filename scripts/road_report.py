@@ -71,7 +71,8 @@ def stall_text(c, bosses, most=6):
             counts[p["stalled_at"]] = counts.get(p["stalled_at"], 0) + 1
     top = sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))
     shown = ", ".join(f"{lv}{'*' if lv in bosses else ''} ({n})" for lv, n in top[:most])
-    return (shown + (f" and {len(top) - most} more levels" if len(top) > most else "")) or "-"
+    more = len(top) - most
+    return (shown + (f" and {more} more level{'s' if more > 1 else ''}" if more > 0 else "")) or "-"
 
 
 def after(c, level, key):
