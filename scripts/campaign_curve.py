@@ -67,6 +67,13 @@ def percentile(values, q):
     return values[rank - 1]
 
 
+def campaign_command(sim, policy, memory, shop, players, seed, jobs):
+    """The lumora-sim command line of one campaign by the target table's policy."""
+    return [sim, "--campaign", "--strategy", policy.get("strategy", "human"), "--attempts",
+            policy.get("attempts", "10"), "--continues", policy.get("continues", "videos"), "--seed", str(seed),
+            "--jobs", str(jobs), "--json", "--runs", str(players), "--memory", str(memory), "--shop", shop]
+
+
 def read_campaign(path):
     with open(path) as f:
         last = f.read().strip().splitlines()[-1]

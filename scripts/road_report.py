@@ -31,12 +31,6 @@ CAMPAIGNS = [("h07", 0.7, "cards", 60), ("h06", 0.6, "cards", 100), ("h05", 0.5,
              ("h04", 0.4, "cards", 100), ("h06all", 0.6, "all", 60), ("h06none", 0.6, "none", 60)]
 
 
-def command(sim, policy, memory, shop, players, seed, jobs):
-    return [sim, "--campaign", "--strategy", policy.get("strategy", "human"), "--attempts",
-            policy.get("attempts", "10"), "--continues", policy.get("continues", "videos"), "--seed", str(seed),
-            "--jobs", str(jobs), "--json", "--runs", str(players), "--memory", str(memory), "--shop", shop]
-
-
 def battles(path):
     """(battles, at the time cap, with a broken invariant) from a campaign's battle lines."""
     n = cap = broken = 0
@@ -100,7 +94,7 @@ def main():
     runs, lines = {}, []
     for name, memory, shop, players in CAMPAIGNS:
         path = os.path.join(folder, f"{name}.json")
-        cmd = command(a.sim, policy, memory, shop, players, a.seed, a.jobs)
+        cmd = cc.campaign_command(a.sim, policy, memory, shop, players, a.seed, a.jobs)
         started = time.time()
         with open(path, "w") as f:
             subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL, env=env, check=True)

@@ -237,8 +237,8 @@ def score(lv, campaigns, aims, bosses, reach_level, boss_win_aim, limits, tolera
     if not row or row["reached"] < 10:
         return 0.0, 0
     clean = row["clean"]
-    wins = {m: battle_wins(c).get(lv) for m, c in by.items()}
-    stalled = {m: stalls(c).get(lv, 0) for m, c in by.items()}
+    wins = {m: c["wins"].get(lv) for m, c in by.items()}
+    stalled = {m: c["stalls"].get(lv, 0) for m, c in by.items()}
     miss, harder, easier = 0.0, 0.0, 0.0
 
     def too(easy, amount):
@@ -313,9 +313,7 @@ def boss_win_aim(targets, bosses, reach_level):
 
 def run_campaign(sim, assets, policy, memory, seed, players, jobs, out):
     env = dict(os.environ, LUMORA_ASSETS_DIR=assets)
-    cmd = [sim, "--campaign", "--runs", str(players), "--strategy", policy.get("strategy", "human"), "--memory",
-           str(memory), "--attempts", policy.get("attempts", "10"), "--continues", policy.get("continues", "videos"),
-           "--shop", policy.get("shop", "cards"), "--seed", str(seed), "--jobs", str(jobs), "--json"]
+    cmd = cc.campaign_command(sim, policy, memory, policy.get("shop", "cards"), players, seed, jobs)
     with open(out, "w") as f:
         subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL, env=env, check=False)
     return load_campaign(out)
@@ -323,7 +321,10 @@ def run_campaign(sim, assets, policy, memory, seed, players, jobs, out):
 
 def load_campaign(path):
     players = cc.read_campaign(path)
-    return {"path": path, "players": players, "rows": cc.curve(players), "label": cc.label(players)}
+    c = {"path": path, "players": players, "rows": cc.curve(players), "label": cc.label(players)}
+    # Read once a round by every level's score.
+    c["wins"], c["stalls"] = battle_wins(c), stalls(c)
+    return c
 
 
 def misses_of(targets, campaigns, bosses, stages):
