@@ -57,8 +57,11 @@ fuzz:
 
 # The long kill test: KILLS SIGKILLs of a process saving in a loop (release build).
 # KILL_WINS=1: the kills aimed at wins (scripts/kill-test --wins).
-kill-test: build-release
-	python3 scripts/kill-test $(if $(KILL_WINS),--wins) --kills $(KILLS) --program build/release/tools/saveloop/lumora-save-loop
+# Only the saving program is built: no test or benchmark, so it is the first thing a clone can run.
+kill-test: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target lumora-save-loop -j $(JOBS)
+	python3 scripts/kill-test $(if $(KILL_WINS),--wins) --kills $(KILLS) --progress 1000 --program build/release/tools/saveloop/lumora-save-loop
 
 # The game in a browser (build/web): the C libraries built once for WebAssembly from Debian's
 # sources and cached outside the clone (scripts/web-deps.sh), the art from the native build,
