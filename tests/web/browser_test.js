@@ -10,6 +10,8 @@
 //
 //   node browser_test.js --site build/web --save-tool build/debug/src/app/lumora-save [--shots DIR]
 //        [--only play,offline,...]    only these parts ("play" is the part in this file)
+//        [--give-up-after SECONDS]    fail and stop after that long (ctest's TIMEOUT kills outright,
+//                                     which would leave the browser and its profile behind)
 // Exit 77 (skipped) with the reason when Chromium, puppeteer-core or the built page is missing.
 'use strict';
 const fs = require('node:fs');
@@ -106,6 +108,13 @@ async function runChecks(browser) {
 }
 
 async function main() {
+  const giveUpAfter = Number(arg('give-up-after', '0'));
+  if (giveUpAfter > 0) {
+    setTimeout(() => {
+      check(false, 'the browser test ends within ' + giveUpAfter + ' s');
+      process.exit(1);
+    }, giveUpAfter * 1000).unref();
+  }
   const server = await serve(site);
   const browser = await launch();
   const base = 'http://127.0.0.1:' + server.address().port + '/index.html?test';

@@ -73,17 +73,56 @@ function copySite(site) {
 // A phone as the browser test holds it: 390x844 CSS pixels at pixel ratio 3, touch.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// Chromium's profile is a temporary folder of ours (puppeteer removes only the ones it makes): it
+// goes when the browser closes and, whatever else ends the process (a failed check's exit, an
+// uncaught error, Ctrl-C), when the process exits. Its name holds this process's id, so that a
+// later launch removes the folders of processes killed outright (kill -9), which cannot.
+const PROFILE = /^lumora-chromium-(\d+)-/;
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch (e) {
+    return e.code !== 'ESRCH';  // EPERM: another user's process, alive
+  }
+}
+
+function removeProfilesOfGoneProcesses() {
+  for (const name of fs.readdirSync(os.tmpdir())) {
+    const m = PROFILE.exec(name);
+    if (m && !alive(Number(m[1]))) fs.rmSync(path.join(os.tmpdir(), name), { recursive: true, force: true });
+  }
+}
+
 async function launch() {
   const puppeteer = require(require.resolve('puppeteer-core', { paths: [__dirname] }));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-chromium-')),
-  });
+  removeProfilesOfGoneProcesses();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-chromium-' + process.pid + '-'));
+  // Retried: at exit the browser has only just been killed (puppeteer's own exit listener, which
+  // runs first) and may still be writing there.
+  const remove = () => fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 20 });
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile });
+  } catch (e) {
+    remove();
+    throw e;
+  }
+  process.on('exit', remove);
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      remove();
+      process.off('exit', remove);
+    }
+  };
+  return browser;
 }
 
 // The command line's `--name value`, or `fallback` when it is not given.
