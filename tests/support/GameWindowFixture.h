@@ -14,6 +14,7 @@
 #include "frontend/LevelManager.h"
 #include "platform/sdl/SdlApp.h"
 #include "scenes/Scenes.h"
+#include "support/ScreenshotWriters.h"
 #include "support/TempDir.h"
 
 namespace lumora::test {
@@ -60,8 +61,10 @@ protected:
 
     // Where a screenshot goes: $LUMORA_SCREENSHOT_DIR (docs/screenshots/ holds the reviewed
     // ones), else the test's own folder. The window tests run side by side under `ctest -j`
-    // into that one folder, so every test keeps its pictures under names no other test uses.
+    // into that one folder, so every test keeps its pictures under names no other test uses
+    // (a second writer of a name fails: support/ScreenshotWriters.h).
     std::string Keep(const std::string& file) const {
+        NoteScreenshotWriter(file);
         const char* dir = std::getenv("LUMORA_SCREENSHOT_DIR");
         return (dir ? std::string(dir) : data_.path()) + "/" + file;
     }
