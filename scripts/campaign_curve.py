@@ -67,11 +67,13 @@ def percentile(values, q):
     return values[rank - 1]
 
 
-def campaign_command(sim, policy, memory, shop, players, seed, jobs):
-    """The lumora-sim command line of one campaign by the target table's policy."""
+def campaign_command(sim, policy, memory, shop, players, seed, jobs, levels=None):
+    """The lumora-sim command line of one campaign by the target table's policy; levels "A-B"
+    limits the road (from a new game at A), by default it is the whole road."""
     return [sim, "--campaign", "--strategy", policy.get("strategy", "human"), "--attempts",
             policy.get("attempts", "10"), "--continues", policy.get("continues", "videos"), "--seed", str(seed),
-            "--jobs", str(jobs), "--json", "--runs", str(players), "--memory", str(memory), "--shop", shop]
+            "--jobs", str(jobs), "--json", "--runs", str(players), "--memory", str(memory), "--shop", shop] + \
+        (["--levels", levels] if levels else [])
 
 
 def read_campaign(path):
@@ -130,7 +132,8 @@ def read_targets(path):
     with open(path, newline="") as f:
         for row in csv.DictReader(f):
             if row["measure"] == "policy":
-                for option, value in re.findall(r"--([a-z-]+) (\S+)", row["what"]):
+                # An option's value is the next word unless that is an option itself (after --campaign).
+                for option, value in re.findall(r"--([a-z-]+) ([^\s-]\S*)", row["what"]):
                     policy[option] = value
                 continue
             first, _, last = row["levels"].partition("-")

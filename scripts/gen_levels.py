@@ -48,7 +48,8 @@ FIRST_MEETINGS = {"Ice": 2, "Mud": 3, "Swap": 5, "Poison": 8, "Bleeding": 11, "W
 def known_templates():
     # The registered monster templates, read from the one place that lists them.
     path = os.path.join(HERE, "..", "src", "scenes", "MonsterTemplates.h")
-    text = open(path).read()
+    with open(path) as f:
+        text = f.read()
     body = text[text.index("kNames{") + len("kNames{"):]
     body = body[:body.index("}")]
     return {part.strip().strip('"') for part in body.split(",") if part.strip()}
@@ -151,6 +152,21 @@ def check_road(rows, stages):
         s["firstLevel"], s["lastLevel"] = own[0]["level"], own[-1]["level"]
 
 
+def checked_tables(levels_path):
+    """(level rows, stages) of a level table and stages.csv once every check holds; a refusal
+    exits with the reason ("gen_levels: ..."), before anything is written."""
+    templates = known_templates()
+    rows = read_levels(levels_path, templates)
+    with open(os.path.join(HERE, "stages.csv"), newline="") as f:
+        stages = [{"stage": int(s["stage"]), "name": s["name"].strip(), "battleBackground": s["battle_background"].strip(),
+                   "pageArt": s["page_art"].strip(), "monsters": names(s["monsters"], templates),
+                   "kin": names(s["kin"], templates)} for s in csv.DictReader(f)]
+    check_road(rows, stages)
+    check_monsters(rows, stages)
+    check_first_meetings(rows)
+    return rows, stages
+
+
 def dump(rec):
     # One monster a line, like a hand-written record.
     lines = ["{",
@@ -170,15 +186,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "..", "assets"), help="assets folder to write into")
     args = parser.parse_args()
 
-    templates = known_templates()
-    rows = read_levels(args.levels, templates)
-    with open(os.path.join(HERE, "stages.csv"), newline="") as f:
-        stages = [{"stage": int(s["stage"]), "name": s["name"].strip(), "battleBackground": s["battle_background"].strip(),
-                   "pageArt": s["page_art"].strip(), "monsters": names(s["monsters"], templates),
-                   "kin": names(s["kin"], templates)} for s in csv.DictReader(f)]
-    check_road(rows, stages)
-    check_monsters(rows, stages)
-    check_first_meetings(rows)
+    rows, stages = checked_tables(args.levels)
 
     root = os.path.join(args.out, "Levels")
     # Records of a longer earlier road would linger under the old folders; the tables are the whole road.

@@ -52,6 +52,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import campaign_curve as cc  # noqa: E402
+import level_spec  # noqa: E402
 
 TIERS = ["one", "two", "three", "four"]
 FIELDS = ["level", "stage", "mode", "boss", "enemies", "note"]
@@ -311,11 +312,16 @@ def boss_win_aim(targets, bosses, reach_level):
 
 # ---- campaigns ----
 
-def run_campaign(sim, assets, policy, memory, seed, players, jobs, out):
+def run_campaign(sim, assets, policy, memory, seed, players, jobs, out, levels=None):
     env = dict(os.environ, LUMORA_ASSETS_DIR=assets)
-    cmd = cc.campaign_command(sim, policy, memory, policy.get("shop", "cards"), players, seed, jobs)
+    cmd = cc.campaign_command(sim, policy, memory, policy.get("shop", "cards"), players, seed, jobs, levels)
     with open(out, "w") as f:
-        subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL, env=env, check=False)
+        done = subprocess.run(cmd, stdout=f, stderr=subprocess.PIPE, text=True, env=env, check=False)
+    # Status 1 is a battle with a broken invariant: its figures still count (docs/sim.md). A
+    # refused option or an incomplete run leaves no campaign to read.
+    if done.returncode not in (0, 1):
+        raise SystemExit(f"{os.path.basename(sys.argv[0])}: {' '.join(cmd)} failed (status {done.returncode}): "
+                         f"{done.stderr.strip()}")
     return load_campaign(out)
 
 
@@ -418,7 +424,8 @@ def main():
                 sign, what, monsters = pick[draw.randrange(len(pick))]
                 r["monsters"] = monsters
                 way_text = {1: "harder", -1: "easier", 0: "sideways"}[way]
-                log.append(f"level {lv}: {way_text} (off by {s:.2f}; from its best, {versions[best_key][0]:.2f}): {what}")
+                log.append(f"level {lv}: {way_text} (off by {s:.2f}; from its best, {versions[best_key][0]:.2f}): {what} "
+                           f"({level_spec.short(r['mode'], monsters)})")
             for line in log:
                 print(f"  {line}")
             # The table written is every level's best version so far.
