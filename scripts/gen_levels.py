@@ -22,7 +22,7 @@ bosses is one of the two lists, and at least half of each level's are its own.
 
 Checks before writing anything: numbers run 1, 2, 3... without gaps; a level's stage column is
 the stage of its folder and stages hold runs of consecutive levels; every stage ends in a boss
-level and a boss level has a boss-tier monster; names and values are known ones; the monsters
+level and a boss level has a boss-tier monster, its last and only there; names and values are known ones; the monsters
 keep to their stage; a level other than a boss level carries at most one status effect on the
 party; each special makes its first appearance alone (its tutorial is the level's only one) and
 the specials come in the order the tutorials were written for (FIRST_MEETINGS).
@@ -94,6 +94,12 @@ def read_levels(path, templates):
                 enemies.append({"enemyTemplate": template, "special": special, "enemieTiers": tier})
             if boss == "yes" and not any(e["enemieTiers"] == "boss" for e in enemies):
                 fail(f"{where}: a boss level needs a boss-tier monster")
+            # The boss is the level's last fight, its peak: the battle raises its banner for it and
+            # a player who has beaten it has won the level.
+            if any(e["enemieTiers"] == "boss" for e in enemies[:-1]):
+                fail(f"{where}: the boss-tier monster is the level's last")
+            if boss != "yes" and enemies[-1]["enemieTiers"] == "boss":
+                fail(f"{where}: a boss-tier monster belongs to a boss level")
             # Damage over time on the party is what stalls players in the campaign runs.
             over_time = [e for e in enemies if e["special"] in OVER_TIME]
             if boss != "yes" and len(over_time) > 1:

@@ -3,7 +3,7 @@
 road against its targets, with its plots.
 
   scripts/road_report.py build/release/src/app/lumora-sim build/release/assets \\
-      [--seed 1000000000] [--jobs 6] [--out docs] [--campaigns DIR] > road.md
+      [--seed 4000000000] [--jobs 6] [--out docs] [--campaigns DIR] > road.md
 
 The campaigns follow the target table's policy (scripts/curve_targets.csv: human players, coins
 spent in the shop before every battle, a lost battle continued once by the rewarded video, up to
@@ -27,20 +27,26 @@ sys.path.insert(0, HERE)
 import campaign_curve as cc  # noqa: E402
 
 # (name, memory, shop, players)
-CAMPAIGNS = [("h07", 0.7, "cards", 60), ("h06", 0.6, "cards", 100), ("h05", 0.5, "cards", 100),
-             ("h04", 0.4, "cards", 100), ("h06all", 0.6, "all", 60), ("h06none", 0.6, "none", 60)]
+# Hundreds of players where a target sits near its band's edge: with 100, one boss level's clean
+# share moves by about 4.5 points from seed to seed, as much as the margins the road is tuned to;
+# with 500, by about 2.
+CAMPAIGNS = [("h07", 0.7, "cards", 100), ("h06", 0.6, "cards", 500), ("h05", 0.5, "cards", 500),
+             ("h04", 0.4, "cards", 300), ("h06all", 0.6, "all", 60), ("h06none", 0.6, "none", 60)]
 
 
 def battles(path):
-    """(battles, at the time cap, with a broken invariant) from a campaign's battle lines."""
-    n = cap = broken = 0
+    """(battles, at the time cap, the battles with a broken invariant) from a campaign's battle
+    lines; each broken one as (level, seed, its first violation), to play it again."""
+    n = cap = 0
+    broken = []
     with open(path) as f:
         for line in f:
             if line.startswith('{"level"'):
                 battle = json.loads(line)
                 n += 1
                 cap += battle["outcome"] == "timeout"
-                broken += bool(battle["invariant_violations"])
+                if battle["invariant_violations"]:
+                    broken.append((battle["level"], battle["seed"], battle["invariant_violations"][0]))
     return n, cap, broken
 
 
@@ -78,7 +84,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("sim")
     ap.add_argument("assets")
-    ap.add_argument("--seed", type=int, default=1000000000)
+    ap.add_argument("--seed", type=int, default=4000000000)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     ap.add_argument("--campaigns", help="folder for the campaigns' JSON (kept)")
@@ -97,7 +103,11 @@ def main():
         cmd = cc.campaign_command(a.sim, policy, memory, shop, players, a.seed, a.jobs)
         started = time.time()
         with open(path, "w") as f:
-            subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL, env=env, check=True)
+            done = subprocess.run(cmd, stdout=f, stderr=subprocess.PIPE, text=True, env=env, check=False)
+        # Status 1 is a battle with a broken invariant: the campaign is whole, and the report
+        # counts and names such battles (below) instead of failing without a word.
+        if done.returncode not in (0, 1):
+            sys.exit(f"road_report: {' '.join(cmd)} failed (status {done.returncode}): {done.stderr.strip()}")
         seconds = time.time() - started
         players_ = cc.read_campaign(path)
         runs[name] = {"path": path, "players": players_, "rows": cc.curve(players_), "label": cc.label(players_),
@@ -210,7 +220,11 @@ def main():
     w("|---|---|---|---|")
     for name, memory, shop, players in CAMPAIGNS:
         n, cap, broken = runs[name]["battles"]
-        w(f"| memory {memory:g}, shop {shop}, {players} players | {n} | {cap} | {broken} |")
+        w(f"| memory {memory:g}, shop {shop}, {players} players | {n} | {cap} | {len(broken)} |")
+    for name, memory, shop, players in CAMPAIGNS:
+        for level, seed, why in runs[name]["battles"][2]:
+            w()
+            w(f"- memory {memory:g}, shop {shop}: level {level}, battle seed {seed}: {why}")
     forgetful = [runs[n]["battles"] for n in ("h05", "h04")]
     w()
     w(f"The players of memory 0.4 and 0.5 fought {sum(b[0] for b in forgetful):,} battles, "

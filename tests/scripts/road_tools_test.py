@@ -317,21 +317,27 @@ class DesignersTrials(unittest.TestCase):
             os.chmod(sim, 0o755)
             trials = os.path.join(d, "trials.txt")
             # Level 3 loses the Mud its tutorial is for; level 6 meets Poison before its tutorial;
+            # level 5 fights a monster after its boss, level 9 a boss without being a boss level;
             # level 7's versions are sound, and are not played either.
             with open(trials, "w") as f:
-                f.write("3 = N 2 2 2\n6 = N 2 2 2 | N 2p 2\n7 = N 2 2 | N 3 3\n")
+                f.write("3 = N 2 2 2\n5 = N 4s Bs | N 4s Bs 4\n6 = N 2 2 2 | N 2p 2\n7 = N 2 2 | N 3 3\n"
+                        "9 = M 4 B\n")
             got = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "try_levels.py"), sim, d, trials,
                                   "--levels", "1-10", "--players", "2", "--jobs", "1"],
                                  capture_output=True, text=True)
             self.assertEqual(got.returncode, 1, got.stdout + got.stderr)
             self.assertEqual(got.stdout, "")
             errors = got.stderr.splitlines()
-            self.assertEqual(len(errors), 3, got.stderr)
+            self.assertEqual(len(errors), 5, got.stderr)
             self.assertRegex(errors[0], r"^try_levels: level 3, version 1 \(N 2 2 2\): Mud is first met at level \d+: "
                                         r"its tutorial belongs to level 3$")
-            self.assertRegex(errors[1], r"^try_levels: level 6, version 2 \(N 2p 2\): Poison is first met at level 6: "
+            self.assertRegex(errors[1], r"^try_levels: level 5, version 2 \(N 4s Bs 4\): "
+                                        r"the boss-tier monster is the level's last$")
+            self.assertRegex(errors[2], r"^try_levels: level 6, version 2 \(N 2p 2\): Poison is first met at level 6: "
                                         r"its tutorial belongs to level 8$")
-            self.assertEqual(errors[2], "try_levels: nothing played")
+            self.assertRegex(errors[3], r"^try_levels: level 9, version 1 \(M 4 B\): "
+                                        r"a boss-tier monster belongs to a boss level$")
+            self.assertEqual(errors[4], "try_levels: nothing played")
             self.assertFalse(os.path.exists(played), "a campaign was started")
             self.assertEqual(sorted(os.listdir(d)), ["sim", "trials.txt"], "nothing was written beside the inputs")
 
