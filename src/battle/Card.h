@@ -81,6 +81,11 @@ public:
     // The end of a show of the board turns the card down, unless a turn holds it or it has left
     // play since the show began.
     void TurnDownAfterShow();
+    // A new board is dealt: the card goes with the old one, out of play for good, so a turn of
+    // the old board still resolving (a wild-card pair, a next card) neither counts it among the
+    // new board's cards nor takes the new board for run out.
+    void LeaveWithOldBoard();
+    bool LeftWithOldBoard() const { return leftWithOldBoard_; }
 
     // The board: first showing, turn-down, value from the card attack table, mud, swap effect.
     void StartGame();
@@ -117,6 +122,7 @@ private:
     int scaleTween_ = 0;
     bool inPlay_ = true;
     bool heldByTurn_ = false;
+    bool leftWithOldBoard_ = false;
     Ref<GameObject> swapIcon_;
     static inline uint64_t lookChanges_ = 0;
 };

@@ -40,6 +40,13 @@ int DrawMonsterTickAmount(Engine& engine, int startingHp) {
 
 }  // namespace
 
+void Card::LeaveWithOldBoard() {
+    inPlay_ = false;
+    heldByTurn_ = false;
+    leftWithOldBoard_ = true;
+    ++lookChanges_;
+}
+
 void Card::TakeOutOfPlay() {
     // Once is enough: a card mud buried while its pair waited to match is already out.
     if (!inPlay_) return;
@@ -265,6 +272,8 @@ void Card::Attack(Ref<Card> _card, bool x2) {
             default: break;
         }
     }
+    // A turn of a board dealt anew since says nothing of the new board.
+    if (_card && _card->LeftWithOldBoard()) return;
     // After a wild-card pair or the next card the cards are already gone, so taking the last
     // ones that way deals at once, without the banner.
     if (gc->listCardActive.empty()) {

@@ -178,6 +178,7 @@ void GameplayControl::ResetBoard() {
     // old board, or it would stay in its row beside the new cards and be dealt twice.
     for (const Ref<Card>& left : listCardActive) {
         if (!left) continue;
+        left->LeaveWithOldBoard();
         listCardInactive.push_back(left);
         listIceCard.erase(std::remove(listIceCard.begin(), listIceCard.end(), left), listIceCard.end());
         if (choosingCard == left) choosingCard.Reset();

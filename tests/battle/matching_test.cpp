@@ -244,6 +244,25 @@ TEST_F(MatchingTest, LastCardsTakenThroughTheWildCardOrTheNextCardDealAtOnce) {
     }
 }
 
+// A wild-card pair still resolving when the new board is dealt belongs to the old board: its
+// cards leave with it, and the new board holds its 25 cards and nothing else.
+TEST_F(MatchingTest, AWildCardPairResolvingAsANewBoardIsDealtLeavesWithTheOldBoard) {
+    ReadyToPlay();
+    std::vector<Card*> keep = CardsOf(CardType::WARRIOR3);
+    keep.push_back(CardsOf(CardType::X2)[0]);
+    keep.push_back(CardsOf(CardType::MAGE1)[0]);
+    LeaveOnly(keep);
+    gc().NoMoreMoves();  // the board is dealt anew in 3 s
+    RunSeconds(2.5);
+    ASSERT_TRUE(TapCard(keep[2]));
+    ASSERT_TRUE(TapCard(keep[0]));  // the wild card's pair leaves play 1 s later: after the deal
+    RunSeconds(2.0);
+    EXPECT_EQ(log().Count("ResetBoard"), 1);
+    EXPECT_EQ(gc().listCardActive.size(), 25u);
+    EXPECT_TRUE(gc().listCardInactive.empty()) << gc().listCardInactive.size() << " old cards counted with the new board";
+    for (Card* c : keep) EXPECT_FALSE(InActive(c));
+}
+
 TEST_F(MatchingTest, NextCardCompletesThePairWithoutUsingATurn) {
     ReadyToPlay(GameMode::Turns);
     const int turnsLeft = gc().turnsLeft;
