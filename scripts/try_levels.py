@@ -6,7 +6,7 @@
       [--jobs 6] [--targets scripts/curve_targets.csv] [--keep DIR] [--check-only] [--no-base]
 
 The alternatives file (trials.txt) holds a line per level: its number, "=", and its versions
-separated by "|", each in the short form of scripts/level_spec.py (the mode letter N, t or M,
+separated by "|", each in the short form of scripts/level_version.py (the mode letter N, t or M,
 then a word a monster: tier 1-4 or B, and a special letter i s m p b w or none; the level's
 templates are kept by position, a monster more takes the stage's own). "base" is the level as the
 base table has it; "#" starts a comment:
@@ -49,7 +49,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import campaign_curve as cc  # noqa: E402
 import gen_levels  # noqa: E402
-import level_spec  # noqa: E402
+import level_version  # noqa: E402
 import tune_levels as tl  # noqa: E402
 
 BASE = "base"
@@ -76,34 +76,34 @@ def read_alternatives(path):
             level = int(head)
             if level in out:
                 raise Refused([f"{where}: level {level} is listed twice"])
-            specs = [v.strip() for v in versions.split("|")]
-            if not all(specs):
+            versions_written = [v.strip() for v in versions.split("|")]
+            if not all(versions_written):
                 raise Refused([f"{where}: an empty version (write base for the level as it is)"])
-            out[level] = specs
+            out[level] = versions_written
     if not out:
         raise Refused([f"{os.path.basename(path)}: no level listed"])
     return out
 
 
 def versions_of(rows, alternatives, pools):
-    """Per listed level, its versions as rows of the table (None for "base"); a spec that names
+    """Per listed level, its versions as rows of the table (None for "base"); a written version that names
     no version, or a level the table does not have, is refused."""
     by_level = {int(r["level"]): r for r in rows}
     out, problems = {}, []
-    for level, specs in alternatives.items():
+    for level, versions_written in alternatives.items():
         row = by_level.get(level)
         if row is None:
             problems.append(f"level {level}: the table has no such level")
             continue
         out[level] = []
-        for k, spec in enumerate(specs, start=1):
-            if spec == BASE:
+        for k, written in enumerate(versions_written, start=1):
+            if written == BASE:
                 out[level].append(None)
                 continue
             try:
-                mode, monsters = level_spec.parse(spec, row["monsters"], pools[int(row["stage"])])
-            except level_spec.SpecError as e:
-                problems.append(f"level {level}, version {k} ({spec!r}): {e}")
+                mode, monsters = level_version.parse(written, row["monsters"], pools[int(row["stage"])])
+            except level_version.VersionError as e:
+                problems.append(f"level {level}, version {k} ({written!r}): {e}")
                 continue
             out[level].append(dict(row, mode=mode, monsters=monsters))
     if problems:
@@ -117,18 +117,18 @@ def with_versions(rows, chosen):
 
 
 def trial_tables(rows, alternatives, pools, base=True):
-    """[(name, table, {listed level: its version's spec, "(base)" after a kept one})]: trial k takes
+    """[(name, table, {listed level: its version in short, "(base)" after a kept one})]: trial k takes
     the k-th version of every listed level, the base one where a level has fewer."""
     versions = versions_of(rows, alternatives, pools)
     by_level = {int(r["level"]): r for r in rows}
 
-    def spec(r):
-        return level_spec.short(r["mode"], r["monsters"])
+    def written(r):
+        return level_version.short(r["mode"], r["monsters"])
 
-    trials = [(BASE, with_versions(rows, {}), {lv: spec(by_level[lv]) for lv in versions})] if base else []
+    trials = [(BASE, with_versions(rows, {}), {lv: written(by_level[lv]) for lv in versions})] if base else []
     for k in range(max(len(v) for v in versions.values())):
         chosen = {lv: v[k] for lv, v in versions.items() if k < len(v) and v[k] is not None}
-        shown = {lv: spec(chosen[lv]) if lv in chosen else f"{spec(by_level[lv])} (base)" for lv in versions}
+        shown = {lv: written(chosen[lv]) if lv in chosen else f"{written(by_level[lv])} (base)" for lv in versions}
         trials.append((str(k + 1), with_versions(rows, chosen), shown))
     return trials, versions
 
@@ -162,7 +162,7 @@ def refusals(rows, trials, versions, scratch):
             why = refusal(with_versions(rows, {level: v}), scratch)
             if why:
                 alone_refused.add((level, k))
-                problems.append(f"level {level}, version {k} ({level_spec.short(v['mode'], v['monsters'])}): "
+                problems.append(f"level {level}, version {k} ({level_version.short(v['mode'], v['monsters'])}): "
                                 f"{why.removeprefix(f'level {level}: ')}")
     for name, table, shown in trials:
         if name == BASE or any((lv, int(name)) in alone_refused for lv in versions):

@@ -52,7 +52,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import campaign_curve as cc  # noqa: E402
-import level_spec  # noqa: E402
+import level_version  # noqa: E402
 
 TIERS = ["one", "two", "three", "four"]
 FIELDS = ["level", "stage", "mode", "boss", "enemies", "note"]
@@ -425,7 +425,7 @@ def main():
                 r["monsters"] = monsters
                 way_text = {1: "harder", -1: "easier", 0: "sideways"}[way]
                 log.append(f"level {lv}: {way_text} (off by {s:.2f}; from its best, {versions[best_key][0]:.2f}): {what} "
-                           f"({level_spec.short(r['mode'], monsters)})")
+                           f"({level_version.short(r['mode'], monsters)})")
             for line in log:
                 print(f"  {line}")
             # The table written is every level's best version so far.

@@ -16,7 +16,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "scripts"))
 import campaign_curve as cc  # noqa: E402
 import gen_levels  # noqa: E402
-import level_spec  # noqa: E402
+import level_version  # noqa: E402
 import try_levels  # noqa: E402
 import tune_levels as tl  # noqa: E402
 
@@ -219,7 +219,7 @@ class DesignersTrials(unittest.TestCase):
 
     def test_a_spec_names_the_mode_the_tiers_the_specials_and_keeps_the_templates_by_position(self):
         cases = [
-            # (spec, the level's monsters, the mode, the monsters of the version)
+            # (written, the level's monsters, the mode, the monsters of the version)
             ("N 4s 2b", self.LEVEL, "None", [["Treant", "Swap", "four"], ["Wolf", "Bleeding", "two"]]),
             ("t 1 2", self.LEVEL, "Timed", [["Treant", "None", "one"], ["Wolf", "None", "two"]]),
             # The third and fourth monsters are new: the stage's own, in the pool's order.
@@ -233,16 +233,16 @@ class DesignersTrials(unittest.TestCase):
             # A boss the level did not have is one of the stage's own.
             ("N 2 Bm", self.LEVEL, "None", [["Treant", "None", "two"], ["Spider", "Mud", "boss"]]),
         ]
-        for spec, monsters, mode, want in cases:
-            with self.subTest(spec=spec):
-                got_mode, got = level_spec.parse(spec, [list(m) for m in monsters], self.OWN)
+        for written, monsters, mode, want in cases:
+            with self.subTest(written=written):
+                got_mode, got = level_version.parse(written, [list(m) for m in monsters], self.OWN)
                 self.assertEqual((got_mode, got), (mode, want))
-                self.assertEqual(level_spec.short(got_mode, got), spec)
+                self.assertEqual(level_version.short(got_mode, got), written)
 
     def test_a_spec_that_names_no_version_is_refused(self):
-        for spec in ("", "N", "X 2", "n 2", "N 5", "N 0", "N 2x", "N 2ss", "N b2", "N 2S", "N Bb 22"):
-            with self.subTest(spec=spec), self.assertRaises(level_spec.SpecError):
-                level_spec.parse(spec, [list(m) for m in self.LEVEL], self.OWN)
+        for written in ("", "N", "X 2", "n 2", "N 5", "N 0", "N 2x", "N 2ss", "N b2", "N 2S", "N Bb 22"):
+            with self.subTest(written=written), self.assertRaises(level_version.VersionError):
+                level_version.parse(written, [list(m) for m in self.LEVEL], self.OWN)
 
     TABLE = [row(1, 1, "None", "", "Slime:None:one|Slime:None:one"),
              row(2, 1, "Timed", "", "Slime:None:one|Goblin:Mud:two|Wolf:None:three"),
@@ -276,8 +276,8 @@ class DesignersTrials(unittest.TestCase):
             with self.subTest(trial=name):
                 by = {int(r["level"]): r for r in table}
                 two, four, names = want[name]
-                self.assertEqual(level_spec.short(by[2]["mode"], by[2]["monsters"]), two)
-                self.assertEqual(level_spec.short(by[4]["mode"], by[4]["monsters"]), four)
+                self.assertEqual(level_version.short(by[2]["mode"], by[2]["monsters"]), two)
+                self.assertEqual(level_version.short(by[4]["mode"], by[4]["monsters"]), four)
                 self.assertEqual(shown, names)
                 for lv in (1, 3):
                     self.assertEqual(by[lv]["monsters"], self.TABLE[lv - 1]["monsters"], "an unlisted level is kept")
@@ -469,10 +469,10 @@ print(json.dumps({"campaign": players}))
             self.assertIn("| 1 | t 1 2m | 100 % | 100 % | 0 | 3 | 100 % | 100 % | 0 | 3 |", outputs[0])
             self.assertIn("| 2 | t 4 4m 4 | 0 % | 50 % | 0 | 3 | 0 % | 50 % | 0 | 3 |", outputs[0])
             first = tl.read_table(os.path.join(ROOT, "scripts", "levels.csv"))[2]
-            spec = level_spec.short(first["mode"], first["monsters"])
+            written = level_version.short(first["mode"], first["monsters"])
             figures = "100 % | 100 %" if len(first["monsters"]) <= 2 else "0 % | 50 %"
-            self.assertIn(f"| base | {spec} | {figures} | 0 | 3 | {figures} | 0 | 3 |", outputs[0])
-            self.assertIn(f"| 3 | {spec} (base) | {figures} | 0 | 3 | {figures} | 0 | 3 |", outputs[0])
+            self.assertIn(f"| base | {written} | {figures} | 0 | 3 | {figures} | 0 | 3 |", outputs[0])
+            self.assertIn(f"| 3 | {written} (base) | {figures} | 0 | 3 | {figures} | 0 | 3 |", outputs[0])
             self.assertEqual(sorted(os.listdir(d)), ["assets", "sim", "trials.txt"], "the scratch copies are removed")
 
 if __name__ == "__main__":

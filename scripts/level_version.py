@@ -5,7 +5,7 @@ is one monster in fight order: its tier, 1-4 or B for the boss tier, then at mos
 letter: i Ice, s Swap, m Mud, p Poison, b Bleeding, w Wither (none: no special). So "M 4 3 Bp"
 is a moves level of a tier-four and a tier-three monster before a boss who poisons the party.
 
-The spec names no templates: the level's own are kept by position (the n-th monster below the
+A version names no templates: the level's own are kept by position (the n-th monster below the
 boss tier takes the template of the level's n-th such monster, the n-th boss that of its n-th
 boss), and the monsters the level did not have take the stage's own in the pool's order (round
 it), so a version never brings in a stranger to its stage.
@@ -16,27 +16,27 @@ TIERS = {"1": "one", "2": "two", "3": "three", "4": "four", "B": "boss"}
 SPECIALS = {"": "None", "i": "Ice", "s": "Swap", "m": "Mud", "p": "Poison", "b": "Bleeding", "w": "Wither"}
 
 
-class SpecError(ValueError):
-    """A spec that names no version of a level; the text says why."""
+class VersionError(ValueError):
+    """A text that names no version of a level; the message says why."""
 
 
-def parse(spec, monsters, own):
-    """(mode, monsters) of the version `spec` of a level whose monsters are `monsters`
+def parse(written, monsters, own):
+    """(mode, monsters) of the version `written` of a level whose monsters are `monsters`
     ([template, special, tier] each) in a stage whose own templates are `own`."""
-    words = spec.split()
+    words = written.split()
     if not words:
-        raise SpecError("an empty version (a mode letter, then the monsters)")
+        raise VersionError("an empty version (a mode letter, then the monsters)")
     if words[0] not in MODES:
-        raise SpecError(f"{words[0]!r} is no mode: the first word is N (None), t (Timed) or M (Turns)")
+        raise VersionError(f"{words[0]!r} is no mode: the first word is N (None), t (Timed) or M (Turns)")
     if len(words) < 2:
-        raise SpecError("a version needs at least one monster after the mode")
+        raise VersionError("a version needs at least one monster after the mode")
     kept = {"escort": [m[0] for m in monsters if m[2] != "boss"], "boss": [m[0] for m in monsters if m[2] == "boss"]}
     used = {"escort": 0, "boss": 0}
     out = []
     for word in words[1:]:
         tier, special = word[:1], word[1:]
         if tier not in TIERS or special not in SPECIALS:
-            raise SpecError(f"monster {word!r}: a tier (1, 2, 3, 4 or B for the boss) and at most one special "
+            raise VersionError(f"monster {word!r}: a tier (1, 2, 3, 4 or B for the boss) and at most one special "
                             f"letter ({', '.join(k for k in SPECIALS if k)})")
         kind = "boss" if tier == "B" else "escort"
         n = used[kind]
@@ -47,7 +47,7 @@ def parse(spec, monsters, own):
 
 
 def short(mode, monsters):
-    """The spec of a version: the inverse of parse, templates left out."""
+    """A version in its short written form: the inverse of parse, templates left out."""
     mode_letter = {v: k for k, v in MODES.items()}[mode]
     tier_letter = {v: k for k, v in TIERS.items()}
     special_letter = {v: k for k, v in SPECIALS.items()}
