@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `make serve-web` as a new user runs it, checked from outside: it serves the page, the program
 # precompressed with its Content-Encoding and no-cache revalidation, and the service worker;
-# then it is stopped. CI runs this right after `make web` on a clean checkout.
+# then it is stopped. CI runs this right after `make web` on a clean checkout; on a clone where
+# it comes first, `make serve-web` builds the page itself (up to 600 s are allowed for that).
 #
 #   scripts/web-serve-smoke.sh [PORT]     (default 18080)
 set -euo pipefail
