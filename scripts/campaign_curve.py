@@ -28,6 +28,7 @@ import json
 import math
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -74,6 +75,18 @@ def campaign_command(sim, policy, memory, shop, players, seed, jobs, levels=None
             policy.get("attempts", "10"), "--continues", policy.get("continues", "videos"), "--seed", str(seed),
             "--jobs", str(jobs), "--json", "--runs", str(players), "--memory", str(memory), "--shop", shop] + \
         (["--levels", levels] if levels else [])
+
+
+def play_campaign(cmd, out, assets):
+    """Runs a campaign command with the level records of `assets`, its output into `out`. Status
+    1 is a battle with a broken invariant: the campaign is whole and its battle lines name it.
+    A refused option or an incomplete run leaves no campaign to read, and stops the caller."""
+    env = dict(os.environ, LUMORA_ASSETS_DIR=assets)
+    with open(out, "w") as f:
+        done = subprocess.run(cmd, stdout=f, stderr=subprocess.PIPE, text=True, env=env, check=False)
+    if done.returncode not in (0, 1):
+        sys.exit(f"{os.path.basename(sys.argv[0])}: {' '.join(cmd)} failed (status {done.returncode}): "
+                 f"{done.stderr.strip()}")
 
 
 def read_campaign(path):

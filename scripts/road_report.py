@@ -17,7 +17,6 @@ wall-clock times, which depend on the machine.
 import argparse
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -96,18 +95,14 @@ def main():
     stages = cc.load_stages(a.assets)
     folder = a.campaigns or tempfile.mkdtemp(prefix="road_report-")
     os.makedirs(folder, exist_ok=True)
-    env = dict(os.environ, LUMORA_ASSETS_DIR=a.assets)
     runs, lines = {}, []
     for name, memory, shop, players in CAMPAIGNS:
         path = os.path.join(folder, f"{name}.json")
         cmd = cc.campaign_command(a.sim, policy, memory, shop, players, a.seed, a.jobs)
         started = time.time()
-        with open(path, "w") as f:
-            done = subprocess.run(cmd, stdout=f, stderr=subprocess.PIPE, text=True, env=env, check=False)
-        # Status 1 is a battle with a broken invariant: the campaign is whole, and the report
-        # counts and names such battles (below) instead of failing without a word.
-        if done.returncode not in (0, 1):
-            sys.exit(f"road_report: {' '.join(cmd)} failed (status {done.returncode}): {done.stderr.strip()}")
+        # A battle with a broken invariant leaves the campaign whole: the report counts and names
+        # such battles (below).
+        cc.play_campaign(cmd, path, a.assets)
         seconds = time.time() - started
         players_ = cc.read_campaign(path)
         runs[name] = {"path": path, "players": players_, "rows": cc.curve(players_), "label": cc.label(players_),

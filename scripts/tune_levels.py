@@ -313,15 +313,8 @@ def boss_win_aim(targets, bosses, reach_level):
 # ---- campaigns ----
 
 def run_campaign(sim, assets, policy, memory, seed, players, jobs, out, levels=None):
-    env = dict(os.environ, LUMORA_ASSETS_DIR=assets)
     cmd = cc.campaign_command(sim, policy, memory, policy.get("shop", "cards"), players, seed, jobs, levels)
-    with open(out, "w") as f:
-        done = subprocess.run(cmd, stdout=f, stderr=subprocess.PIPE, text=True, env=env, check=False)
-    # Status 1 is a battle with a broken invariant: its figures still count (docs/sim.md). A
-    # refused option or an incomplete run leaves no campaign to read.
-    if done.returncode not in (0, 1):
-        raise SystemExit(f"{os.path.basename(sys.argv[0])}: {' '.join(cmd)} failed (status {done.returncode}): "
-                         f"{done.stderr.strip()}")
+    cc.play_campaign(cmd, out, assets)
     return load_campaign(out)
 
 
