@@ -22,10 +22,11 @@ bosses is one of the two lists, and at least half of each level's are its own.
 
 Checks before writing anything: numbers run 1, 2, 3... without gaps; a level's stage column is
 the stage of its folder and stages hold runs of consecutive levels; every stage ends in a boss
-level and a boss level has a boss-tier monster, its last and only there; names and values are known ones; the monsters
-keep to their stage; a level other than a boss level carries at most one status effect on the
-party; each special makes its first appearance alone (its tutorial is the level's only one) and
-the specials come in the order the tutorials were written for (FIRST_MEETINGS).
+level and a boss level has a boss-tier monster, as its last and only there; names and values
+are known ones; the monsters keep to their stage; a level other than a boss level carries at
+most one status effect on the party; each special makes its first appearance alone (its
+tutorial is the level's only one) and the specials come in the order the tutorials were
+written for (FIRST_MEETINGS).
 
   python3 scripts/gen_levels.py [--levels CSV] [--out ASSETS_DIR]
       (defaults: scripts/levels.csv, the repository's assets/)
