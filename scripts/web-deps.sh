@@ -67,11 +67,13 @@ complete() {
 # Header-only libraries the game uses, taken from the Debian packages the native build uses
 # (the emscripten sysroot must not see /usr/include as a whole). Copied again on every run: a
 # prefix built before a header joined the list gets it without a rebuild.
+# Only headers newer than the copies are copied: cp rewrites a file in place, and a compiler
+# of another build reading it at that moment (two clones building side by side) dies of SIGBUS.
 copy_headers() {
   mkdir -p "$prefix/include/stb"
-  cp -r /usr/include/fmt "$prefix/include/"
-  cp -r /usr/include/nlohmann "$prefix/include/"
-  cp /usr/include/stb/stb_vorbis.h "$prefix/include/stb/"
+  cp -ru /usr/include/fmt "$prefix/include/"
+  cp -ru /usr/include/nlohmann "$prefix/include/"
+  cp -u /usr/include/stb/stb_vorbis.h "$prefix/include/stb/"
 }
 [ -f /usr/include/stb/stb_vorbis.h ] || { log "stb/stb_vorbis.h is missing (run: bash scripts/deps.sh web)"; exit 1; }
 
