@@ -10,7 +10,10 @@
 // battle does (coins, gems, 2 hit points; nothing for a level already complete) and record the
 // win (GameManager::RecordWin). It prints "write <file>" after every file write and "won <level>"
 // once the win is recorded (the frame the player would see it). With --kill-after N it kills
-// itself with SIGKILL right after its N-th write, so a script can aim a kill between any two.
+// itself with SIGKILL right after its N-th write, so a script can aim a kill between any two;
+// with --kill-after-win N, right after the N-th write that follows its first win. The writes a
+// start-up makes depend on where the last run died, so only the second form lands on a chosen
+// position of a round whatever came before.
 #include <signal.h>
 
 #include <cstdio>
@@ -66,6 +69,9 @@ int SaveLoop() {
     }
 }
 
+// Writes since the first win of this run; negative until that win.
+long writesSinceFirstWin = -1;
+
 int WinLoop() {
     for (;;) {
         const int level = GameManager::gameSaveData.maxLevel;
@@ -87,6 +93,7 @@ int WinLoop() {
             return 1;
         }
         std::printf("won %d\n", level);
+        if (writesSinceFirstWin < 0) writesSinceFirstWin = 0;
     }
 }
 
@@ -95,6 +102,7 @@ int WinLoop() {
 int main(int argc, char** argv) {
     bool wins = false;
     long killAfter = 0;
+    long killAfterWin = 0;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -102,6 +110,8 @@ int main(int argc, char** argv) {
             wins = true;
         } else if (a == "--kill-after" && i + 1 < argc) {
             killAfter = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--kill-after-win" && i + 1 < argc) {
+            killAfterWin = std::strtol(argv[++i], nullptr, 10);
         } else if (dir.empty() && !a.empty() && a[0] != '-') {
             dir = a;
         } else {
@@ -109,8 +119,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (dir.empty() || killAfter < 0) {
-        std::fputs("usage: lumora-save-loop [--wins [--kill-after N]] DIR\n", stderr);
+    if (dir.empty() || killAfter < 0 || killAfterWin < 0) {
+        std::fputs("usage: lumora-save-loop [--wins [--kill-after N | --kill-after-win N]] DIR\n", stderr);
         return 2;
     }
     Log::SetStderrLevel(LogLevel::Error);
@@ -120,9 +130,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (wins) {
-        SetAtomicWriteHook([killAfter, writes = 0L](const std::string& path) mutable {
+        SetAtomicWriteHook([killAfter, killAfterWin, writes = 0L](const std::string& path) mutable {
             std::printf("write %s\n", std::filesystem::path(path).filename().c_str());
             if (++writes == killAfter) ::raise(SIGKILL);
+            if (writesSinceFirstWin >= 0 && ++writesSinceFirstWin == killAfterWin) ::raise(SIGKILL);
         });
     }
     ManualClock clock;
