@@ -3,7 +3,7 @@
 road against its targets, with its plots.
 
   scripts/road_report.py build/release/src/app/lumora-sim build/release/assets \\
-      [--seed 4000000000] [--jobs 6] [--out docs] [--campaigns DIR] > road.md
+      [--seed 6000000000] [--jobs 6] [--out docs] [--campaigns DIR] > road.md
 
 The campaigns follow the target table's policy (scripts/curve_targets.csv: human players, coins
 spent in the shop before every battle, a lost battle continued once by the rewarded video, up to
@@ -83,7 +83,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("sim")
     ap.add_argument("assets")
-    ap.add_argument("--seed", type=int, default=4000000000)
+    ap.add_argument("--seed", type=int, default=6000000000)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--out", default=os.path.join(HERE, "..", "docs"))
     ap.add_argument("--campaigns", help="folder for the campaigns' JSON (kept)")

@@ -26,6 +26,12 @@ bool Card::IsAnimating() const { return scaleTween_ != 0 && engine().tweens().Is
 void Card::StopScaleAnimation() {
     if (scaleTween_ != 0) engine().tweens().Kill(scaleTween_);
     scaleTween_ = 0;
+    // A swap's effect stopping a flip before its midpoint left the old side showing: a card out
+    // of play with its back up looked like one to tap and took no tap.
+    if (pictureDue_) {
+        pictureDue_ = false;
+        Repicture(_faceType);
+    }
     if (swapIcon_) engine().Destroy(swapIcon_.get());
     swapIcon_.Reset();
 }
@@ -53,7 +59,9 @@ void Card::SetFaceType(CardFaceType value) {
     _faceType = value;
     ++lookChanges_;
     // A new flip replaces one still playing; its own midpoint pictures the latest side.
+    pictureDue_ = false;
     StopScaleAnimation();
+    pictureDue_ = true;
     GameObject* self = gameObject();
     TweenManager::Options options;
     options.realtime = true;  // flips also play while game time stands still
@@ -61,6 +69,7 @@ void Card::SetFaceType(CardFaceType value) {
     Ref<Card> card(this);
     scaleTween_ = engine().tweens().To(self, TweenProperty::ScaleX, kNarrowScale, kFlipHalfSeconds, options, [card, value, options] {
         if (!card) return;
+        card->pictureDue_ = false;
         card->Repicture(value);
         card->scaleTween_ = card->engine().tweens().To(card->gameObject(), TweenProperty::ScaleX, 1.0f, kFlipHalfSeconds,
                                                        options, [card] {

@@ -120,6 +120,9 @@ private:
     void StopScaleAnimation();
 
     int scaleTween_ = 0;
+    // A flip has turned the card to its edge but not yet pictured the side it turns to. Whatever
+    // stops the flip there pictures that side, so the picture always follows faceType.
+    bool pictureDue_ = false;
     bool inPlay_ = true;
     bool heldByTurn_ = false;
     bool leftWithOldBoard_ = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/Card.h"
 #include "battle/CardTypeName.h"
 #include "battle/GameplayControl.h"
 #include "data/LevelData.h"
@@ -63,7 +64,14 @@ std::string DescribeBoard(const GameplayControl& gc, const BoardView& view) {
         const GameObject* hit = gc.engine().HitTest({r.x + r.w / 2, r.y + r.h / 2});
         bool reached = false;
         for (const GameObject* o = hit; o && !reached; o = o->parent()) reached = o == c.object;
-        if (!reached) unreachable += (unreachable.empty() ? "" : ",") + c.object->name;
+        if (reached) continue;
+        // What the game holds of it, to tell which route left it so.
+        const Card* card = c.object->GetComponent<Card>();
+        unreachable += fmt::format("{}{} (face {}, in play {}, tap area {}, animating {}, a tap reaches {})",
+                                   unreachable.empty() ? "" : ",", c.object->name,
+                                   card ? static_cast<int>(card->faceType()) : -1, card && card->InPlay(),
+                                   card && card->col2D && card->col2D->enabled, card && card->IsAnimating(),
+                                   hit ? hit->name : std::string("nothing"));
     }
     return fmt::format("{} face down, {} frozen, {} up ({}), {} out of play; gameState {}, canFlipCard {}, "
                        "turnCount {}, listIceCard {}; face down but not taking taps: {}",

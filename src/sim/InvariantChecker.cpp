@@ -136,15 +136,26 @@ void InvariantChecker::Check(const GameplayControl& gc, long frame) {
 void InvariantChecker::CheckBacksTakeTaps(const GameplayControl& gc, long frame) {
     const bool open = GameManager::gameState == GameState::PLAYING && gc.canFlipCard && !gc.battleWon() &&
                       gc.engine().time().timeScale > 0.0f && !gc.IsInvoking("ResetBoard");
+    CheckPlayReopens(gc, open, frame);
     if (!open) return;
     const bool hitTest = ++checksSinceHitTest_ >= kHitTestEvery;
     if (hitTest) checksSinceHitTest_ = 0;
+    std::vector<const Card*>& upUnderBack = upUnderBack_;
+    if (hitTest) upUnderBack.clear();
     for (const Card* c : shown_) {
         const GameObject* back = c->notActiveCard.get();
-        // A card just dealt shows its back a frame before its row places it, but it is face up
-        // (its show is to come) and takes no tap yet by design.
-        if (!back || !back->activeInHierarchy() || c->faceType() != CardFaceType::FACE_DOWN || c->IsAnimating())
+        if (!back || !back->activeInHierarchy() || c->IsAnimating()) continue;
+        // A card just dealt shows its back until its show, face up and in play, and takes no tap
+        // yet by design. One out of play that still shows its back at the next look is a card
+        // that looks playable and never will be.
+        if (c->faceType() != CardFaceType::FACE_DOWN) {
+            if (!hitTest || c->InPlay()) continue;
+            if (std::find(upUnderBackBefore_.begin(), upUnderBackBefore_.end(), c) != upUnderBackBefore_.end())
+                Report("back-refuses-taps", frame,
+                       fmt::format("{} shows its back but is face up and out of play", c->gameObject()->name));
+            upUnderBack.push_back(c);
             continue;
+        }
         const GameObject* self = c->gameObject();
         const bool listed = std::any_of(gc.listCardActive.begin(), gc.listCardActive.end(),
                                         [c](const Ref<Card>& r) { return r.get() == c; });
@@ -163,6 +174,22 @@ void InvariantChecker::CheckBacksTakeTaps(const GameplayControl& gc, long frame)
             Report("back-refuses-taps", frame,
                    fmt::format("a tap on {} reaches {}", self->name, hit ? hit->name : std::string("nothing")));
     }
+    if (hitTest) upUnderBackBefore_.swap(upUnderBack);
+}
+
+void InvariantChecker::CheckPlayReopens(const GameplayControl& gc, bool open, long frame) {
+    const double now = gc.engine().time().realtimeSinceStartup;
+    if (open || gc.battleWon() || GameManager::gameState == GameState::WIN) {
+        lastOpenAt_ = now;
+        return;
+    }
+    if (lastOpenAt_ < 0.0 || now - lastOpenAt_ <= kLongestClosedSeconds) return;
+    Report("play-stays-closed", frame,
+           fmt::format("play closed for {:.0f} s: gameState {}, canFlipCard {}, timeScale {}, new board on its way "
+                       "{}, battle lost {}, hp {}, monsterHp {}, round {}",
+                       now - lastOpenAt_, static_cast<int>(GameManager::gameState), gc.canFlipCard,
+                       gc.engine().time().timeScale, gc.IsInvoking("ResetBoard"), gc.battleLost(), gc.hp(),
+                       gc.monsterHp(), gc.round));
 }
 
 void InvariantChecker::CheckSavedRecords(long frame) {

@@ -28,7 +28,8 @@ namespace lumora::sim {
 //  - no battle both won and lost, no empty battle, no board that stops being playable
 //    (BattleEndChecks);
 //  - while play is open, every card that shows its back takes a tap: it is in play, its tap
-//    area is on, and (looked at every kHitTestEvery checks) a tap at its centre reaches it.
+//    area is on, and (looked at every kHitTestEvery checks) a tap at its centre reaches it;
+//  - play, once open, opens again within kLongestClosedSeconds while the battle is undecided.
 class InvariantChecker {
 public:
     void Check(const GameplayControl& gc, long frame);
@@ -43,10 +44,14 @@ public:
 
     // Checks between two looks at what a tap at each face-down card's centre reaches.
     static constexpr int kHitTestEvery = 30;
+    // Play closes for a turn, a death, a banner, a popup or a new board: a few seconds each. A
+    // battle whose play stays closed far longer can only run out its clock, whatever is tapped.
+    static constexpr double kLongestClosedSeconds = 120.0;
 
 private:
     void Report(const std::string& rule, long frame, const std::string& detail);
     void CheckBacksTakeTaps(const GameplayControl& gc, long frame);
+    void CheckPlayReopens(const GameplayControl& gc, bool open, long frame);
 
     struct Broken {
         long firstFrame;
@@ -65,11 +70,14 @@ private:
     };
 
     std::vector<const Card*> shown_, listed_;  // kept between frames: no allocation per frame
+    // Face-up cards showing their backs at this look and the one before (every kHitTestEvery).
+    std::vector<const Card*> upUnderBack_, upUnderBackBefore_;
     SortedCards shownSorted_, listedSorted_;
     CardLookup cards_;
     std::vector<std::string> order_;  // rules in the order they first broke
     bool playOpened_ = false;
     int checksSinceHitTest_ = 0;
+    double lastOpenAt_ = -1.0;  // real seconds of the headless clock; negative before play opens
     const MonsterModule* monster_ = nullptr;
     int roundAtMonster_ = 0;
     std::set<const MonsterModule*> seenMonsters_;

@@ -346,6 +346,47 @@ TEST_F(SpecialsTest, SwapTradesKindAndValueOfTwoCardsInTheirPlaces) {
     EXPECT_EQ(gc().hp(), hpBefore);  // no healing
 }
 
+// A swap stops the flip of a card it picks. Caught before the flip pictured its side, the card
+// once kept the old side: turned up to leave play with a match, it showed its back, looked like a
+// card to tap and took no tap, and the battle ran to its time cap.
+TEST_F(SpecialsTest, ASwapThatCatchesAFlipMidwayLeavesTheSideTheFlipTurnedTo) {
+    struct Case {
+        const char* name;
+        CardFaceType to;
+    };
+    for (const Case& c : {Case{"turning up", CardFaceType::FACE_UP}, Case{"turning down", CardFaceType::FACE_DOWN}}) {
+        SCOPED_TRACE(c.name);
+        StartBoard();
+        Card* card = gc().listCardActive.front().get();
+        Card* other = gc().listCardActive.back().get();
+        ASSERT_TRUE(card && other && card != other);
+        if (c.to == CardFaceType::FACE_DOWN) {
+            card->SetFaceType(CardFaceType::FACE_UP);
+            RunSeconds(0.3);
+            ASSERT_TRUE(Shown(card->activeCard));
+        }
+        const int32_t seed = 77;
+        Random predict(seed);
+        const int a = predict.Int(0, 23);
+        int b = predict.Int(0, 23);
+        while (b == a) b = predict.Int(0, 23);
+        PlaceAt(card, a);
+        PlaceAt(other, b);
+
+        card->SetFaceType(c.to);
+        RunFrames(2);  // on its way to the edge: the side it turns to is not pictured yet
+        ASSERT_TRUE(card->IsAnimating());
+        engine().random().InitState(seed);
+        gc().SkillChangePos();
+        RunSeconds(1.2);
+
+        ASSERT_FALSE(card->IsAnimating());
+        EXPECT_EQ(card->faceType(), c.to);
+        EXPECT_EQ(Shown(card->activeCard), c.to == CardFaceType::FACE_UP);
+        EXPECT_EQ(Shown(card->notActiveCard), c.to == CardFaceType::FACE_DOWN);
+    }
+}
+
 TEST_F(SpecialsTest, MudBuriesTheFirstPicksPairButNothingForTheWildCard) {
     StartBoard();
     const int32_t seed = 5;

@@ -118,6 +118,44 @@ TEST_F(InvariantCheckerBoardTest, ACardWhoseBackIsCoveredIsReportedWithinALook) 
     EXPECT_TRUE(Reports(checker, "back-refuses-taps")) << ::testing::PrintToString(checker.Violations());
 }
 
+// A card that left play face up but still shows its back looks like one to tap and never takes a
+// tap (a swap once stopped the flip that was to show its face): reported at the second look, as
+// a card just dealt shows its back, face up and in play, until its show.
+TEST_F(InvariantCheckerBoardTest, ACardOutOfPlayShowingItsBackIsReportedAtTheSecondLook) {
+    MarkTutorialsSeen();  // no lesson panel holds game time still: play is open
+    ASSERT_TRUE(StartLevel(3));
+    RunSeconds(2.0);
+    InvariantChecker checker;
+    for (int f = 0; f < 2 * InvariantChecker::kHitTestEvery + 1; ++f) checker.Check(gc(), f);
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    Card* card = gc().listCardActive.back().get();
+    card->LockedCard();  // out of play, face up, its back hidden
+    card->lockedCard->SetActive(false);
+    card->notActiveCard->SetActive(true);
+    for (int f = 0; f < InvariantChecker::kHitTestEvery; ++f) checker.Check(gc(), 100 + f);
+    EXPECT_FALSE(Reports(checker, "back-refuses-taps")) << "reported at the first look";
+    for (int f = 0; f < InvariantChecker::kHitTestEvery; ++f) checker.Check(gc(), 200 + f);
+    EXPECT_TRUE(Reports(checker, "back-refuses-taps")) << ::testing::PrintToString(checker.Violations());
+}
+
+// Play that closes and never opens again runs the battle out to its cap whatever is tapped: it
+// is reported once it has stayed closed kLongestClosedSeconds, and not before.
+TEST_F(InvariantCheckerBoardTest, PlayThatStaysClosedIsReportedAfterTheLongestPause) {
+    MarkTutorialsSeen();
+    ASSERT_TRUE(StartLevel(2));  // a standard level: no limit runs out meanwhile
+    RunSeconds(5.0);
+    InvariantChecker checker;
+    checker.Check(gc(), 1);
+    ASSERT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    gc().canFlipCard = false;
+    RunSeconds(InvariantChecker::kLongestClosedSeconds - 5.0);
+    checker.Check(gc(), 2);
+    EXPECT_TRUE(checker.Clean()) << ::testing::PrintToString(checker.Violations());
+    RunSeconds(10.0);
+    checker.Check(gc(), 3);
+    EXPECT_TRUE(Reports(checker, "play-stays-closed")) << ::testing::PrintToString(checker.Violations());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, InvariantCheckerTest,
     ::testing::Values(
