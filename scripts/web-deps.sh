@@ -65,10 +65,10 @@ complete() {
   [ -f "$prefix/include/fmt/format.h" ] && [ -f "$prefix/include/nlohmann/json.hpp" ]
 }
 # Header-only libraries the game uses, taken from the Debian packages the native build uses
-# (the emscripten sysroot must not see /usr/include as a whole). Copied again on every run: a
-# prefix built before a header joined the list gets it without a rebuild.
-# Only headers newer than the copies are copied: cp rewrites a file in place, and a compiler
-# of another build reading it at that moment (two clones building side by side) dies of SIGBUS.
+# (the emscripten sysroot must not see /usr/include as a whole). Looked at on every run, so a
+# prefix built before a header joined the list gets it without a rebuild, but only a header
+# newer than its copy is copied: cp rewrites a file in place, and the compiler of another build
+# reading it at that moment (two clones building side by side) dies of SIGBUS.
 copy_headers() {
   mkdir -p "$prefix/include/stb"
   cp -ru /usr/include/fmt "$prefix/include/"

@@ -46,6 +46,17 @@ protected:
         std::swap(list[static_cast<size_t>(IndexOf(card))], list[static_cast<size_t>(index)]);
     }
 
+    // Puts `first` and `second` where a swap drawn from `seed` picks its two cards; seed the
+    // engine's generator with it right before the swap.
+    void PlaceForSwap(Card* first, Card* second, int32_t seed) {
+        Random predict(seed);
+        const int a = predict.Int(0, 23);
+        int b = predict.Int(0, 23);
+        while (b == a) b = predict.Int(0, 23);
+        PlaceAt(first, a);
+        PlaceAt(second, b);
+    }
+
     // Any playable card other than those given, of a kind other than theirs.
     Card* OtherKind(std::initializer_list<CardType> not_) {
         for (const auto& ref : gc().listCardActive)
@@ -306,12 +317,7 @@ TEST_F(SpecialsTest, SwapTradesKindAndValueOfTwoCardsInTheirPlaces) {
 
     // Put the two cards where this seed's picks fall.
     const int32_t seed = 77;
-    Random predict(seed);
-    const int a = predict.Int(0, 23);
-    int b = predict.Int(0, 23);
-    while (b == a) b = predict.Int(0, 23);
-    PlaceAt(potion, a);
-    PlaceAt(archer, b);
+    PlaceForSwap(potion, archer, seed);
     const Vec3 potionPlace = potion->gameObject()->transform.localPosition;
     engine().random().InitState(seed);
     gc().SkillChangePos();
@@ -366,12 +372,7 @@ TEST_F(SpecialsTest, ASwapThatCatchesAFlipMidwayLeavesTheSideTheFlipTurnedTo) {
             ASSERT_TRUE(Shown(card->activeCard));
         }
         const int32_t seed = 77;
-        Random predict(seed);
-        const int a = predict.Int(0, 23);
-        int b = predict.Int(0, 23);
-        while (b == a) b = predict.Int(0, 23);
-        PlaceAt(card, a);
-        PlaceAt(other, b);
+        PlaceForSwap(card, other, seed);
 
         card->SetFaceType(c.to);
         RunFrames(2);  // on its way to the edge: the side it turns to is not pictured yet
